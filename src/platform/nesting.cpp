@@ -1,0 +1,6 @@
+#include "tavrin/platform/nesting.h"
+
+const tavrin::NestingFrame** InnermostNestingFrame() {
+  thread_local const tavrin::NestingFrame* innermost = nullptr;
+  return &innermost;
+}
