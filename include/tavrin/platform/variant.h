@@ -141,9 +141,9 @@ TAVRIN_API HRESULT VariantCopy(VARIANT* target, const VARIANT* source);
 // Copies what a by-reference source refers to.
 TAVRIN_API HRESULT VariantCopyInd(VARIANT* target, const VARIANT* source);
 
-// Numbers and dates are read and written in British English (locale 0x0809), whichever locale is named.
-inline constexpr USHORT VARIANT_NOVALUEPROP = 0x01;  // An object is not asked for its default member.
-inline constexpr USHORT VARIANT_ALPHABOOL = 0x02;    // A flag becomes "True" or "False", not "-1" or "0".
+// Numbers and dates are read and written in British English (locale 0x0809), whichever locale is named, and no flag
+// has an effect. A number is rounded half to even; one that does not fit gives DISP_E_OVERFLOW. An object converts only
+// to an object.
 TAVRIN_API HRESULT VariantChangeType(VARIANT* target, const VARIANT* source, USHORT flags, VARTYPE type);
 TAVRIN_API HRESULT VariantChangeTypeEx(VARIANT* target, const VARIANT* source, LCID locale, USHORT flags, VARTYPE type);
 TAVRIN_API HRESULT VarDecFromStr(LPCOLESTR text, LCID locale, ULONG flags, DECIMAL* result);
