@@ -1,0 +1,18 @@
+// Failures of the runtime for which the code alone does not tell a user what to do.
+#pragma once
+
+#include <string_view>
+
+#include "tavrin/platform/error_info.h"
+#include "tavrin/platform/text.h"
+
+namespace tavrin {
+
+[[noreturn]] inline void ThrowDescribedError(HRESULT code, std::string_view description) {
+  CComPtr<ICreateErrorInfo> info;
+  Check(CreateErrorInfo(info.Out()));
+  Check(info->SetDescription(ToUtf16(description).c_str()));
+  throw ComError(code, CComQIPtr<IErrorInfo>(info));
+}
+
+}  // namespace tavrin
