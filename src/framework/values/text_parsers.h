@@ -10,8 +10,6 @@
 namespace tavrin {
 
 inline constexpr LCID neutralLocale = 0;
-// British English, in which documents are written whoever the user is.
-inline constexpr LCID fixedLocale = 0x0809;
 
 // E_FAIL for a text that is no number of the type, and DISP_E_OVERFLOW for a number beyond an integer's range.
 HRESULT StringToLong(LCID locale, std::u16string_view text, LONG* result);
