@@ -43,6 +43,10 @@ class StaticBSTR {
   constexpr BSTR get() const { return const_cast<BSTR>(text_); }
   constexpr operator BSTR() const { return get(); }
 
+  bool operator==(std::u16string_view text) const {
+    return text.size() * sizeof(OLECHAR) == bytes_ && (text.empty() || std::memcmp(text.data(), text_, bytes_) == 0);
+  }
+
  private:
   std::uint32_t bytes_ = 0;
   OLECHAR text_[46] = {};

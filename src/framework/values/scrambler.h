@@ -5,13 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "tavrin/platform/bstr.h"
-
 namespace tavrin {
-
-// The attribute that marks an enciphered element, and its value.
-inline constexpr StaticBSTR encryptionAttribute = u"EncrAlgo";
-inline constexpr StaticBSTR encryptionAlgorithm = u"VR8-EncryptPasswordDB";
 
 // Printable ASCII that XML need not escape; empty for an empty text. Every text comes back, lone surrogates and null
 // characters too. Throws ComError (E_INVALIDARG) for a text of 2^24 bytes or more.

@@ -1,0 +1,38 @@
+// Failures that carry error information of this module's making. Check() passes a callee's failure on as it is; these
+// say something of their own.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "tavrin/platform/error_info.h"
+#include "utility/source_location.h"
+
+namespace tavrin {
+
+// The system's text for a result code, or "Unknown error 0x" and the code.
+std::u16string GetSystemErrorMessage(HRESULT hr);
+
+// Makes the system's text for the code the thread's error information, and gives the code.
+HRESULT ReportFailure(HRESULT hr, SourceLocation where = SourceLocation::Current()) noexcept;
+
+[[noreturn]] void ThrowModuleError(HRESULT hr, std::u16string_view description,
+                                   SourceLocation where = SourceLocation::Current());
+
+// Throws with the description "<system text> - <name>".
+[[noreturn]] void ThrowWithMessage(HRESULT hr, std::u16string_view name,
+                                   SourceLocation where = SourceLocation::Current());
+
+inline void ThrowIfFailedWithMessage(HRESULT hr, std::u16string_view name,
+                                     SourceLocation where = SourceLocation::Current()) {
+  if (FAILED(hr)) ThrowWithMessage(hr, name, where);
+}
+
+// Throws the error again with this place added: the given error becomes the inner error of the new one.
+[[noreturn]] void ThrowComError(const ComError& error, SourceLocation where = SourceLocation::Current());
+
+inline void ThrowIfFailed(HRESULT hr, SourceLocation where = SourceLocation::Current()) {
+  if (FAILED(hr)) ThrowComError(MakeComError(hr), where);
+}
+
+}  // namespace tavrin

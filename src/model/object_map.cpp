@@ -1,0 +1,179 @@
+// The classes that the library serves, and what else its type library lists.
+
+#include "framework/server/module.h"
+#include "tavrin/library_ids.h"
+#include "tavrin/model/formats/condition_formulas.h"
+
+namespace tavrin {
+
+// A class that is not built yet is left out of the map.
+template <class Class>
+[[gnu::weak]] ClassObject& ClassOf();
+
+const ObjectMapEntry objectMap[] = {
+    ClassOf<class CQXReportDefinition>,
+    ClassOf<class CKVXSection>,
+    ClassOf<class CKVXSections>,
+    ClassOf<class CKVXArea>,
+    ClassOf<class CKVXAreas>,
+    ClassOf<class CQXChartObject>,
+    ClassOf<class CQXReportObject>,
+    ClassOf<class CQXReportObjects>,
+    ClassOf<class CQXChartDefinition>,
+    ClassOf<class CQXCrossTabChartDefinition>,
+    ClassOf<class CQXChartStyle>,
+    ClassOf<class CQXFontColor>,
+    ClassOf<class CQXReportDocument>,
+    ClassOf<class CQXSimpleTextObject>,
+    ClassOf<class CQXFieldObject>,
+    ClassOf<class CQXBorder>,
+    ClassOf<class CQXFont>,
+    ClassOf<class CKVXSectionFormat>,
+    ClassOf<class CKVXAreaFormat>,
+    ClassOf<class CQXReportOptions>,
+    ClassOf<class CQXPageMargins>,
+    ClassOf<class CQXPrintOptions>,
+    ClassOf<class CQXFieldFormat>,
+    ClassOf<class CQXBooleanFieldFormat>,
+    ClassOf<class CQXObjectFormat>,
+    ClassOf<class CQXNumericFieldFormat>,
+    ClassOf<class CQXDateFieldFormat>,
+    ClassOf<class CQXDateTimeFieldFormat>,
+    ClassOf<class CQXTimeFieldFormat>,
+    ClassOf<class CQXSubreportObject>,
+    ClassOf<class CQXLineObject>,
+    ClassOf<class CQXCommonFieldFormat>,
+    ClassOf<class CQXBoxObject>,
+    ClassOf<class CQXCrossTabObject>,
+    ClassOf<class CQXOlapGridObject>,
+    ClassOf<class CQXMapObject>,
+    ClassOf<class CQXFlashObject>,
+    ClassOf<class CQXBlobFieldObject>,
+    ClassOf<class CQXSubreportLinks>,
+    ClassOf<class CQXSubreportLink>,
+    ClassOf<class CQXChartTextOptions>,
+    ClassOf<class CQXExcelViewDocument>,
+    ClassOf<class CQXExcelViewInfos>,
+    ClassOf<class CQXExcelViewInfo>,
+    ClassOf<class CPictureFormat>,
+    ClassOf<class CPictureObject>,
+    ClassOf<class CKVXIndentAndSpacingFormat>,
+    ClassOf<class CKVXStringFieldFormat>,
+    ClassOf<class CKVXParagraphElements>,
+    ClassOf<class CKVXParagraph>,
+    ClassOf<class CKVXTabStops>,
+    ClassOf<class CKVXTabStop>,
+    ClassOf<class CKVXParagraphs>,
+    ClassOf<class CKVXTextObject>,
+    ClassOf<class CKVXParagraphElement>,
+    ClassOf<class CKVXParagraphTextElement>,
+    ClassOf<class CKVXParagraphFieldElement>,
+    ClassOf<class CKVXMultiColumnArea>,
+    ClassOf<class CKVXGroupAreaFormat>,
+    ClassOf<class CKVXCrossTabStyle>,
+    ClassOf<class CKVXCrossTabFormat>,
+    ClassOf<class CConditionFormula>,
+    ClassOf<class CFieldHeadingObject>,
+    ClassOf<class CBooleanFieldFormatConditionFormulas>,
+    ClassOf<class CBorderConditionFormulas>,
+    ClassOf<class CPageMarginConditionFormulas>,
+    ClassOf<class CCommonFieldFormatConditionFormulas>,
+    ClassOf<class CDateFieldFormatConditionFormulas>,
+    ClassOf<class CDateTimeFieldFormatConditionFormulas>,
+    ClassOf<class CFontColorConditionFormulas>,
+    ClassOf<class CNumericFieldFormatConditionFormulas>,
+    ClassOf<class CObjectFormatConditionFormulas>,
+    ClassOf<class CSectionAreaFormatConditionFormulas>,
+    ClassOf<class CTimeFieldFormatConditionFormulas>,
+    ClassOf<class ReportPartID>,
+    ClassOf<class ReportPartIDs>,
+    ClassOf<class CReportPartBookmark>,
+    ClassOf<class CTextObjectFormat>,
+    ClassOf<class RepositoryLogonInfo>,
+    ClassOf<class KVDrillDownRequestContext>,
+    ClassOf<class CExcelExportFormatOptions>,
+    ClassOf<class CExportOptions>,
+    ClassOf<class KVPageRequestContext>,
+    ClassOf<class CPDFExportFormatOptions>,
+    ClassOf<class PromptingRequestInfo>,
+    ClassOf<class ReportPartFetchOptions>,
+    ClassOf<class ReportPartRequestContext>,
+    ClassOf<class DrillReportPartRequestContext>,
+    ClassOf<class CKVXReportPartNavigationRequestContext>,
+    ClassOf<class CKVXReportPartNavigationResult>,
+    ClassOf<class CRequestContext>,
+    ClassOf<class KVFindTextRequestContext>,
+    ClassOf<class KVFindGroupRequestContext>,
+    ClassOf<class ZoruduRtateInfo>,
+    ClassOf<class CRTFWordExportFormatOptions>,
+    ClassOf<class CHTMLExportFormatOptions>,
+    ClassOf<class CSubreportRequestContext>,
+    ClassOf<class KVTotallerNodeID>,
+    ClassOf<class KVTotallerRequestContext>,
+    ClassOf<class CDataOnlyExcelExportFormatOptions>,
+    ClassOf<class CTextExportFormatOptions>,
+    ClassOf<class CCharacterSeparatedValuesExportFormatOptions>,
+    ClassOf<class CEditableRTFExportFormatOptions>,
+    ClassOf<class CRPTExportFormatOptions>,
+    ClassOf<class CXMLExportFormatOptions>,
+    ClassOf<class CQXSortInfos>,
+    ClassOf<class CQXSortInfo>,
+    ClassOf<class CXMLExportFormat>,
+    ClassOf<class CXMLExportFormats>,
+    ClassOf<class KVGetExportInfoRequestContext>,
+    ClassOf<class CPaginatedTextExportFormatOptions>,
+    ClassOf<class CExportOptionsList>,
+};
+
+namespace {
+
+constexpr LPCOLESTR placeholderHelp = u"A dummy COM class for VS.NET";
+
+// Formats
+constexpr TypeDescription conditionFormulas =
+    DeclareCoClass<IKVXConditionFormulas>({.id = "{43CE968A-AA4F-421F-B307-FF7F7F2BC9E7}"_guid,
+                                           .name = u"ConditionFormulas",
+                                           .help = u"C0nditionFormulas Class",
+                                           .creatable = false});
+constexpr TypeDescription conditionFormulas2 =
+    DeclareCoClass<IKVXConditionFormulas>({.id = "{1D93EBAA-4586-4266-9A9A-E8A3E642A227}"_guid,
+                                           .name = u"ConditionFormulas2",
+                                           .help = placeholderHelp,
+                                           .creatable = false,
+                                           .hidden = true});
+
+// Structure
+
+// Report objects
+
+// Text
+
+// Export options
+
+constexpr const TypeDescription* otherTypes[] = {
+    // Formats
+    &conditionFormulas, &conditionFormulas2,
+    // Structure
+
+    // Report objects
+
+    // Text
+
+    // Export options
+};
+
+constexpr GUID imports[] = {LIBID_Dravik, LIBID_Pellam, LIBID_Quenby};
+
+}  // namespace
+
+std::span<const Library> ServedLibraries() {
+  static ObjectMapEntry built[std::size(objectMap)];
+  static const Library library = {LIBID_KorvelZorudurCorvaneLib,
+                                  u"KorvelZorudurCorvaneLib",
+                                  {built, std::remove_copy(std::begin(objectMap), std::end(objectMap), built, nullptr)},
+                                  otherTypes,
+                                  imports};
+  return {&library, 1};
+}
+
+}  // namespace tavrin
