@@ -59,7 +59,8 @@ struct ConstantDescription {
   LONG value = 0;
 };
 
-enum class TypeKind : BYTE { enumeration, dualInterface, customInterface, coclass };
+// A dispatch interface has no slots of its own: each of its functions is a get that stands for a whole property.
+enum class TypeKind : BYTE { enumeration, dualInterface, customInterface, coclass, dispatchInterface };
 
 struct TypeDescription {
   TypeKind kind = TypeKind::enumeration;

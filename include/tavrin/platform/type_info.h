@@ -140,6 +140,7 @@ struct VARDESC {
 // A dual interface is a TKIND_DISPATCH type that lists its inherited functions too, each as a late-bound caller sees
 // it. GetRefTypeOfImplType(-1) leads from there to its TKIND_INTERFACE view: its own slots, as they are declared.
 // Both views find and call inherited members; of two with one name or DISPID, the more derived interface's counts.
+// The functions of IUnknown and IDispatch are listed as restricted, without their parameters, and cannot be invoked.
 //
 // GetTypeComp, GetDllEntry, AddressOfMember, CreateInstance and GetMops give E_NOTIMPL.
 struct ITypeInfo : IUnknown {
@@ -194,9 +195,10 @@ TAVRIN_API HRESULT DllGetTypeLib(UINT index, ITypeLib** library);
 // The first library of a server's file; a path that ends in a backslash and a number picks another, counting from 1.
 // The server stays loaded while the library or one of its types is held.
 TAVRIN_API HRESULT LoadTypeLib(LPCOLESTR path, ITypeLib** library);
-// The registered library of that major version and at least that minor version, for the locale or else a neutral one.
+// The registered library of that version, or else of the newest later minor version; for the locale, or else for any.
 TAVRIN_API HRESULT LoadRegTypeLib(REFGUID libraryId, WORD major, WORD minor, LCID locale, ITypeLib** library);
 
 // Writes the library's key below TypeLib and a key below Interface for each dual interface. `helpDir` may be null.
 TAVRIN_API HRESULT RegisterTypeLib(ITypeLib* library, LPCOLESTR path, LPCOLESTR helpDir);
+// Removes those keys. A library that is not registered is no failure.
 TAVRIN_API HRESULT UnRegisterTypeLib(REFGUID libraryId, WORD major, WORD minor, LCID locale, SYSKIND system);
