@@ -76,4 +76,25 @@ struct Description<KvSortDirectionEnum> : DravikEnumeration {
   };
 };
 
+template <>
+struct Description<KvFieldKindEnum> : DravikEnumeration {
+  static constexpr GUID guid = "{B11E9EFF-F5EA-406F-95F4-228E9FB5AABF}"_guid;
+  static constexpr Constant constants[] = {
+      TAVRIN_CONSTANT(kvFieldKindDatabaseField, u"DatabaseField"),
+      TAVRIN_CONSTANT(kvFieldKindFormulaField, u"FormulaField"),
+      TAVRIN_CONSTANT(kvFieldKindParameterField, u"ParameterField"),
+      TAVRIN_CONSTANT(kvFieldKindSpecialField, u"SpecialField"),
+      TAVRIN_CONSTANT(kvFieldKindSummaryField, u"SummaryField"),
+      TAVRIN_CONSTANT(kvFieldKindGroupNameField, u"GroupNameField"),
+      TAVRIN_CONSTANT(kvFieldKindRunningTotalField, u"RunningTotalField"),
+  };
+};
+
+template <>
+struct Description<KvCubeBuilderTypeEnum> : Enumeration {
+  static constexpr GUID library = LIBID_Quenby;
+  static constexpr GUID guid = "{8DAD8BB6-830C-4057-9DCD-1B1F6C253F5B}"_guid;
+  static constexpr Constant constants[] = {TAVRIN_CONSTANT(kvCubeBuilderTypeDefault, noTag)};
+};
+
 }  // namespace tavrin

@@ -55,4 +55,18 @@ enum KvSortDirectionEnum : LONG {
   kvSortDirectionBottomNPercentage = 7,
 };
 
+enum KvFieldKindEnum : LONG {
+  kvFieldKindDatabaseField = 1,
+  kvFieldKindFormulaField = 2,
+  kvFieldKindParameterField = 3,
+  kvFieldKindSpecialField = 4,
+  kvFieldKindSummaryField = 5,
+  kvFieldKindGroupNameField = 6,
+  kvFieldKindRunningTotalField = 7,
+};
+
+enum KvCubeBuilderTypeEnum : LONG {
+  kvCubeBuilderTypeDefault = 0,
+};
+
 }  // namespace tavrin
