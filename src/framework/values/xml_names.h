@@ -11,7 +11,9 @@ inline constexpr StaticBSTR idAttribute = u"id";
 inline constexpr StaticBSTR contentIdAttribute = u"content-id";
 inline constexpr StaticBSTR versionAttribute = u"version";
 inline constexpr StaticBSTR variantTypeAttribute = u"VariantType";
+inline constexpr StaticBSTR cipherAttribute = u"EncrAlgo";
 
+inline constexpr StaticBSTR cipherName = u"VR8-EncryptPasswordDB";
 inline constexpr StaticBSTR trueText = u"true";
 inline constexpr StaticBSTR falseText = u"false";
 

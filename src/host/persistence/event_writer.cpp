@@ -102,7 +102,7 @@ class EventWriter final : public Implements<IKVSAXWriter> {
   HRESULT WriteEncryptedBSTR(BSTR name, BSTR value, IUnknown*, LONG) override {
     if (Omits(value)) return S_OK;
     return Element(name, [&] {
-      xml_.Attribute(encryptionAttribute.view(), encryptionAlgorithm.view());
+      xml_.Attribute(cipherAttribute.view(), cipherName.view());
       xml_.Text(EncipherText(BstrView(value)));
     });
   }
