@@ -10,6 +10,8 @@
 #include "tavrin/platform/module.h"
 #include "tavrin/platform/registry.h"
 #include "tavrin/platform/text.h"
+#include "tavrin/platform/type_description.h"
+#include "tavrin/platform/type_info.h"
 
 using namespace tavrin;
 
@@ -28,6 +30,31 @@ const struct Statics {
   ~Statics() { Trace("statics destroyed"); }
 } statics;
 
+HRESULT CallAdd(IUnknown* object, void* const* arguments) {
+  return static_cast<ICounter*>(object)->Add(*static_cast<LONG*>(arguments[0]), static_cast<LONG*>(arguments[1]));
+}
+
+constexpr ParameterDescription addParameters[] = {{VT_I4, ParameterDirection::in, {}},
+                                                  {VT_I4, ParameterDirection::result, {}}};
+constexpr FunctionDescription functions[] = {{.name = u"Add", .id = 1, .parameters = addParameters, .call = CallAdd}};
+constexpr TypeReference bases[] = {{IDispatch::iid}};
+constexpr TypeDescription counterType = {.kind = TypeKind::dualInterface,
+                                         .guid = ICounter::iid,
+                                         .name = u"ICounter",
+                                         .interfaces = bases,
+                                         .functions = functions};
+constexpr const TypeDescription* types[] = {&counterType};
+constexpr TypeLibraryDescription counterLibrary = {
+    .guid = "{6B0C5F0E-3D57-4C0B-9A41-7F2E8C1D5A03}"_guid, .name = u"CounterLib", .types = types};
+
+CComPtr<ITypeInfo> RegisteredTypeInfo() {
+  CComPtr<ITypeLib> library;
+  Check(LoadRegTypeLib(counterLibrary.guid, 1, 0, counterLibrary.locale, library.Out()));
+  CComPtr<ITypeInfo> info;
+  Check(library->GetTypeInfoOfGuid(ICounter::iid, info.Out()));
+  return info;
+}
+
 template <class Interface>
 struct Served : Implements<Interface> {
   Served() { ++locks; }
@@ -42,8 +69,14 @@ class Counter final : public Served<ICounter> {
 
   HRESULT GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
   HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-  HRESULT GetIDsOfNames(REFIID, const LPCOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-  HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override { return E_NOTIMPL; }
+  HRESULT GetIDsOfNames(REFIID, const LPCOLESTR* names, UINT count, LCID, DISPID* ids) override {
+    return Guard([&] { return RegisteredTypeInfo()->GetIDsOfNames(names, count, ids); });
+  }
+  HRESULT Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAMS* arguments, VARIANT* result, EXCEPINFO* exception,
+                 UINT* badArgument) override {
+    return Guard(
+        [&] { return RegisteredTypeInfo()->Invoke(this, member, flags, arguments, result, exception, badArgument); });
+  }
 
   HRESULT Add(LONG amount, LONG* total) override {
     *total = total_ += amount;
@@ -76,7 +109,13 @@ HRESULT UpdateRegistry(BOOL registering) {
     const std::u16string classId = GuidText(counterClassId);
     const RegistryVariable variables[] = {{u"Class", classId}, {u"ProgID", counterProgId}};
     const RegistryScript script = {rows, variables, &locks};
-    return RunRegistryScript(&script, registering);
+    Check(RunRegistryScript(&script, registering));
+    if (!registering) return UnRegisterTypeLib(counterLibrary.guid, 1, 0, counterLibrary.locale, SYS_WIN64);
+
+    const std::u16string path = ModulePathOf(&locks);
+    CComPtr<ITypeLib> library;
+    Check(LoadTypeLib(path.c_str(), library.Out()));
+    return RegisterTypeLib(library, path.c_str(), nullptr);
   });
 }
 
@@ -89,6 +128,10 @@ TAVRIN_API BOOL DllMain(HMODULE /*module*/, DWORD reason, void* /*reserved*/) {
 TAVRIN_API HRESULT DllGetClassObject(REFCLSID classId, REFIID interfaceId, void** object) {
   if (classId != counterClassId) return CLASS_E_CLASSNOTAVAILABLE;
   return Guard([&] { return MakeObject<Factory>()->QueryInterface(interfaceId, object); });
+}
+
+HRESULT DllGetTypeLib(UINT index, ITypeLib** library) {
+  return index == 0 ? CreateTypeLibFromDescription(&counterLibrary, library) : TYPE_E_ELEMENTNOTFOUND;
 }
 
 TAVRIN_API HRESULT DllCanUnloadNow() { return locks == 0 ? S_OK : S_FALSE; }

@@ -15,6 +15,7 @@
 #include "tavrin/platform/module.h"
 #include "tavrin/platform/registry.h"
 #include "tavrin/platform/text.h"
+#include "tavrin/platform/variant.h"
 
 namespace tavrin::test {
 namespace {
@@ -62,7 +63,7 @@ class Activation : public testing::Test {
   ScratchRegistry scratch;
 };
 
-TEST_F(Activation, AServerThatTheToolRegistersIsFoundUntilTheToolUnregistersIt) {
+TEST_F(Activation, AServerThatTheToolRegistersIsCalledLateBoundUntilTheToolUnregistersIt) {
   // No shell may see this name, and it is longer than any customary buffer.
   const fs::path folder = scratch.folder / std::string(200, 'x') / (std::string(100, 'y') + " \"$(é)\" 100%");
   fs::create_directories(folder);
@@ -73,9 +74,16 @@ TEST_F(Activation, AServerThatTheToolRegistersIsFoundUntilTheToolUnregistersIt) 
   EXPECT_EQ(CreateByProgId(counter), CO_E_CLASSSTRING);
   ASSERT_EQ(RunTool({u"/s", path.c_str()}), S_OK);
   ASSERT_EQ(CreateByProgId(counter), S_OK);
-  LONG total = 0;
-  EXPECT_EQ(counter->Add(42, &total), S_OK);
-  EXPECT_EQ(total, 42);
+
+  LPCOLESTR name = u"add";
+  DISPID member = 0;
+  ASSERT_EQ(counter->GetIDsOfNames(IID_NULL, &name, 1, 0, &member), S_OK);
+  CComVariant amount(u"42");
+  DISPPARAMS arguments = {&amount, nullptr, 1, 0};
+  CComVariant total;
+  ASSERT_EQ(counter->Invoke(member, IID_NULL, 0, DISPATCH_METHOD, &arguments, &total, nullptr, nullptr), S_OK);
+  ASSERT_EQ(total.vt, VT_I4);
+  EXPECT_EQ(total.lVal, 42);
 
   ASSERT_EQ(RunTool({u"/U", u"/s", path.c_str()}), S_OK);
   EXPECT_EQ(scratch.Text(), "Tavrin registry 1\n");
