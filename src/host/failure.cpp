@@ -24,20 +24,12 @@ std::string SystemText(HRESULT code) {
 
 }  // namespace
 
-ComError Failure(HRESULT code, std::string_view description) {
-  CComPtr<ICreateErrorInfo> info;
-  Check(CreateErrorInfo(info.Out()));
-  Check(info->SetSource(u"Tavrin host"));
-  Check(info->SetDescription(ToUtf16(description).c_str()));
-  return ComError(code, CComQIPtr<IErrorInfo>(info));
+ComError WithPlace(const ComError& error, std::string_view place) {
+  return DescribedError(error.Error(), OwnDescription(WithDescription(error)) + " (" + std::string(place) + ")");
 }
 
-ComError FailureAt(const ComError& error, std::string_view place) {
-  return Failure(error.Error(), OwnDescription(Described(error)) + " (" + std::string(place) + ")");
-}
-
-ComError Described(const ComError& error) {
-  return OwnDescription(error).empty() ? Failure(error.Error(), SystemText(error.Error())) : error;
+ComError WithDescription(const ComError& error) {
+  return OwnDescription(error).empty() ? DescribedError(error.Error(), SystemText(error.Error())) : error;
 }
 
 std::string Quoted(std::string_view text) { return '"' + std::string(text) + '"'; }

@@ -4,17 +4,15 @@
 #include <string>
 #include <string_view>
 
-#include "tavrin/platform/error_info.h"
+#include "platform/described_error.h"
 
 namespace tavrin {
 
-ComError Failure(HRESULT code, std::string_view description);
-
 // The same failure with the place after its description, or after the system's text for its code if it has none.
-ComError FailureAt(const ComError& error, std::string_view place);
+ComError WithPlace(const ComError& error, std::string_view place);
 
 // The same failure, with the system's text for its code if it has no description.
-ComError Described(const ComError& error);
+ComError WithDescription(const ComError& error);
 
 std::string Quoted(std::string_view text);
 std::string Quoted(std::u16string_view text);
@@ -24,7 +22,7 @@ template <class Body>
 HRESULT EntryPoint(Body&& body) noexcept {
   SetErrorInfo(0, nullptr);
   const HRESULT hr = Guard(body);
-  if (FAILED(hr)) Guard([&] { throw Described(MakeComError(hr)); });
+  if (FAILED(hr)) Guard([&] { throw WithDescription(MakeComError(hr)); });
   return hr;
 }
 

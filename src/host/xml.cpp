@@ -29,8 +29,8 @@ CComPtr<IUnknown> Read(std::string_view text, XmlOptions options, IUnknown* exis
 
 void ReadNew(std::string_view text, XmlOptions options, REFIID interfaceId, void** object) {
   if (FAILED(Read(text, options, nullptr)->QueryInterface(interfaceId, object))) {
-    throw Failure(E_NOINTERFACE,
-                  "The root element's class does not have the interface " + ToUtf8(GuidText(interfaceId)) + ".");
+    throw DescribedError(E_NOINTERFACE,
+                         "The root element's class does not have the interface " + ToUtf8(GuidText(interfaceId)) + ".");
   }
 }
 

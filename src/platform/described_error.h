@@ -8,11 +8,15 @@
 
 namespace tavrin {
 
-[[noreturn]] inline void ThrowDescribedError(HRESULT code, std::string_view description) {
+inline ComError DescribedError(HRESULT code, std::string_view description) {
   CComPtr<ICreateErrorInfo> info;
   Check(CreateErrorInfo(info.Out()));
   Check(info->SetDescription(ToUtf16(description).c_str()));
-  throw ComError(code, CComQIPtr<IErrorInfo>(info));
+  return ComError(code, CComQIPtr<IErrorInfo>(info));
+}
+
+[[noreturn]] inline void ThrowDescribedError(HRESULT code, std::string_view description) {
+  throw DescribedError(code, description);
 }
 
 }  // namespace tavrin

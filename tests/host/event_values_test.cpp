@@ -1,67 +1,17 @@
-// The value kinds of the event path, and files, with an object that is only a script of events.
+// The value kinds of the event path, and files.
 #include <gmock/gmock.h>
 #include <unistd.h>
 
 #include <fstream>
-#include <functional>
 
-#include "tavrin/framework/xml_events.h"
+#include "host/scripted_objects.h"
 #include "tavrin/host/xml.h"
-#include "tavrin/platform/implements.h"
 
-namespace tavrin {
+namespace tavrin::test {
 namespace {
 
 using testing::HasSubstr;
 using testing::Not;
-
-constexpr StaticBSTR member = u"V";
-
-class Source final : public Implements<IKVXmlSerialize> {
- public:
-  using Script = std::function<HRESULT(IKVSAXWriter&)>;
-
-  explicit Source(Script script) : script_(std::move(script)) {}
-
-  HRESULT GetElementName(BSTR* name) override { return CComBSTR(u"Source").CopyTo(name); }
-  HRESULT GetVersion(BSTR* version) override { return CComBSTR(u"2").CopyTo(version); }
-  HRESULT AddElementAttributes(IKVSAXAttributeSink* sink) override {
-    return sink->AddAttribute(CComBSTR(u"own"), CComBSTR(u"last"), 0);
-  }
-  HRESULT Serialize(IKVSAXWriter* writer, IUnknown*) override { return script_(*writer); }
-
- private:
-  Script script_;
-};
-
-// Has one member, "V", of a given type.
-class Target final : public Implements<IKVSAXEventHandler> {
- public:
-  explicit Target(SAXValueType type) : type_(type) {}
-
-  HRESULT GetElementValueType(LPCOLESTR name, void*, SAXValueType* type) override {
-    *type = type_;
-    return name == member.view() ? S_OK : S_FALSE;
-  }
-  HRESULT OnEndElement(LPCOLESTR) override { return S_OK; }
-  HRESULT OnObjectValue(LPCOLESTR, IUnknown* object) override { return Store(object); }
-  HRESULT OnStringValue(LPCOLESTR, BSTR text) override { return Store(text); }
-  HRESULT OnIntegerValue(LPCOLESTR, LONG number) override { return Store(number); }
-  HRESULT OnUnsignedValue(LPCOLESTR, ULONG number) override { return Store(static_cast<double>(number)); }
-  HRESULT OnDoubleValue(LPCOLESTR, double number) override { return Store(number); }
-  HRESULT OnVariantValue(LPCOLESTR, VARIANT variant) override { return Store(variant); }
-  HRESULT OnBoolValue(LPCOLESTR, VARIANT_BOOL flag) override { return Store(flag == VARIANT_TRUE); }
-
-  std::vector<CComVariant> values;
-
- private:
-  HRESULT Store(CComVariant value) {
-    values.push_back(std::move(value));
-    return S_OK;
-  }
-
-  SAXValueType type_;
-};
 
 // What stands inside the root element.
 std::string Written(Source::Script script, DWORD flags = 0) {
@@ -147,7 +97,7 @@ TEST(EventValues, ReadsEachKindOfText) {
       {variant, "<V xsi:type='dateTime'>2024-13-1</V>"},
   };
   for (const auto& [type, content] : refused) {
-    EXPECT_THAT(Read(type, std::string("\n") + content), HasSubstr(". (element \"V\", line 2)")) << content;
+    EXPECT_THAT(Read(type, std::string("\n") + content), HasSubstr(" (element \"V\", line 2)")) << content;
   }
 }
 
@@ -203,4 +153,4 @@ TEST(XmlFiles, ASaveReplacesTheFileWholeOrNotAtAll) {
 }
 
 }  // namespace
-}  // namespace tavrin
+}  // namespace tavrin::test

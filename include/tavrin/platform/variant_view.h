@@ -45,6 +45,14 @@ inline VARIANT ViewStoredValue(VARTYPE type, const void* address) {
   return view;
 }
 
+// A string for an in-parameter, which stays the caller's.
+inline VARIANT BorrowedVariant(BSTR text) {
+  VARIANT value{};
+  value.vt = VT_BSTR;
+  value.bstrVal = text;
+  return value;
+}
+
 // The element at a position counted from 0, in an array of that type.
 inline VARIANT ViewElement(const SAFEARRAY& array, VARTYPE type, std::size_t position) {
   return ViewStoredValue(type, static_cast<const BYTE*>(array.pvData) + position * array.cbElements);

@@ -8,18 +8,12 @@
 #include "framework/values/variant_text.h"
 #include "framework/values/xml_names.h"
 #include "tavrin/platform/text.h"
+#include "tavrin/platform/variant_view.h"
 
 namespace tavrin::_xml_util {
 namespace {
 
 // Lends a text to a callee that takes a VARIANT.
-VARIANT BorrowedVariant(BSTR text) {
-  VARIANT value = {};
-  value.vt = VT_BSTR;
-  value.bstrVal = text;
-  return value;
-}
-
 // The text of the element's first child. Null when that is no text node, or an empty one, which text cannot carry.
 CComBSTR FirstText(IXMLDOMElement& element) {
   CComPtr<IXMLDOMNode> child;

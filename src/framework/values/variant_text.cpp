@@ -4,6 +4,7 @@
 
 #include "framework/values/text_parsers.h"
 #include "framework/values/xml_names.h"
+#include "platform/described_error.h"
 #include "tavrin/platform/text.h"
 
 namespace tavrin {
@@ -42,7 +43,7 @@ BSTR NameOf(VARTYPE type) {
   for (const NamedType& named : namedTypes) {
     if (named.type == type) return named.name;
   }
-  throw ComError(E_UNEXPECTED);
+  ThrowDescribedError(E_UNEXPECTED, "A VARIANT of type " + std::to_string(type) + " has no XML form.");
 }
 
 CComVariant Converted(const VARIANT& value, VARTYPE type) {
@@ -71,7 +72,7 @@ VARTYPE VariantTypeFromAttributes(BSTR variantType, BSTR xsiType) {
   for (const NamedType& named : namedTypes) {
     if (EqualsIgnoringCase(named.name.view(), BstrView(variantType))) return named.type;
   }
-  throw ComError(E_UNEXPECTED);
+  ThrowDescribedError(E_UNEXPECTED, "The VariantType \"" + ToUtf8(BstrView(variantType)) + "\" is not known.");
 }
 
 CComVariant ParseVariantText(VARTYPE type, BSTR text) {
@@ -80,7 +81,7 @@ CComVariant ParseVariantText(VARTYPE type, BSTR text) {
   CComVariant date;
   if (view.empty()) return date;
   const HRESULT hr = StringToDate(neutralLocale, view, &date.date);
-  if (FAILED(hr)) throw ComError(hr);
+  if (FAILED(hr)) ThrowDescribedError(hr, "The text is no date.");
   date.vt = VT_DATE;
   return date;
 }

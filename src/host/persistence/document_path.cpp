@@ -4,8 +4,8 @@
 #include "host/persistence/host_context.h"
 #include "host/persistence/root_element.h"
 #include "host/text/tree_text.h"
-#include "host/text/wide_text.h"
 #include "host/text/xml_parser.h"
+#include "tavrin/platform/variant_view.h"
 
 namespace tavrin {
 namespace {
@@ -34,7 +34,7 @@ CComPtr<IUnknown> CreateRoot(IXMLDOMElement& element, IXmlObjectFactory& factory
   if (type.vt != VT_BSTR) {
     CComBSTR name;
     Check(element.get_tagName(name.Out()));
-    throw FailureAt(RootWithoutType(), "element " + Quoted(name.view()));
+    throw WithPlace(RootWithoutType(), "element " + Quoted(name.view()));
   }
   CComPtr<IUnknown> root;
   Check(factory.CreateObject(type.bstrVal, nullptr, IUnknown::iid, root.OutVoid()));

@@ -13,6 +13,7 @@
 #include "host/text/wide_text.h"
 #include "host/text/xml_parser.h"
 #include "tavrin/framework/xml_events.h"
+#include "tavrin/platform/variant_view.h"
 
 namespace tavrin {
 namespace {

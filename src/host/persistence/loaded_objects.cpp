@@ -16,9 +16,10 @@ CComPtr<IUnknown> LoadedObjects::Find(LONG id) {
 CComPtr<IUnknown> LoadedObjects::CopyContent(LONG contentId, LONG id) {
   const Entry* original = Refer(contentId);
   // The element has no content of its own, so going on would load defaults in place of what was saved.
-  if (!original) throw Failure(E_FAIL, "The content-id " + std::to_string(contentId) + " names no object.");
+  if (!original) throw DescribedError(E_FAIL, "The content-id " + std::to_string(contentId) + " names no object.");
   const CComQIPtr<ISPersistXmlContentReference> content(original->object);
-  if (!content) throw Failure(E_NOINTERFACE, "The content-id " + std::to_string(contentId) + " names no content.");
+  if (!content)
+    throw DescribedError(E_NOINTERFACE, "The content-id " + std::to_string(contentId) + " names no content.");
   CComPtr<IUnknown> copy;
   Check(content->CloneContent(copy.Out()));
   if (id != 0) entries_.emplace(id, Entry{copy, original->height});
@@ -43,7 +44,7 @@ const LoadedObjects::Entry* LoadedObjects::Refer(LONG id) {
   if (found == entries_.end()) return nullptr;
   const Entry& entry = found->second;
   if (entry.height == 0) {
-    throw Failure(E_FAIL, "The id " + std::to_string(id) + " names an object that is still being loaded.");
+    throw DescribedError(E_FAIL, "The id " + std::to_string(id) + " names an object that is still being loaded.");
   }
   Hold(entry.height);
   return &entry;
@@ -52,7 +53,7 @@ const LoadedObjects::Entry* LoadedObjects::Refer(LONG id) {
 // The innermost open object takes on a graph of this height.
 void LoadedObjects::Hold(unsigned height) {
   const std::size_t depthWithRoot = open_.size() + 1;
-  if (depthWithRoot + height > maxNestingDepth) throw Failure(E_FAIL, "The objects nest too deeply.");
+  if (depthWithRoot + height > maxNestingDepth) throw DescribedError(E_FAIL, "The objects nest too deeply.");
   if (!open_.empty()) open_.back().height = std::max(open_.back().height, height + 1);
 }
 

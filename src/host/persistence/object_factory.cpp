@@ -65,7 +65,7 @@ CComPtr<IClassFactory> ClassObjectOf(std::u16string_view type) {
                          : REGDB_E_CLASSNOTREG;
   // A type library also declares classes that nothing serves.
   if (hr == REGDB_E_CLASSNOTREG || hr == CLASS_E_CLASSNOTAVAILABLE) {
-    throw Failure(REGDB_E_CLASSNOTREG, "The class " + Quoted(type) + " is not known.");
+    throw DescribedError(REGDB_E_CLASSNOTREG, "The class " + Quoted(type) + " is not known.");
   }
   Check(hr);
   return classObject;

@@ -9,12 +9,12 @@ namespace tavrin {
 inline constexpr StaticBSTR xsiAttribute = u"xmlns:xsi";
 inline constexpr StaticBSTR xsiNamespace = u"http://www.w3.org/2001/XMLSchema-instance";
 
-inline ComError RootWithoutType() { return Failure(E_FAIL, "The root element has no xsi:type."); }
+inline ComError RootWithoutType() { return DescribedError(E_FAIL, "The root element has no xsi:type."); }
 
 template <class Interface>
 CComPtr<Interface> AsPersistent(IUnknown* object) {
   CComQIPtr<Interface> persistent(object);
-  if (!persistent) throw Failure(E_NOINTERFACE, "The object cannot be saved or loaded on this XML path.");
+  if (!persistent) throw DescribedError(E_NOINTERFACE, "The object cannot be saved or loaded on this XML path.");
   return persistent;
 }
 

@@ -26,7 +26,7 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 [[noreturn]] void ThrowFileError(const fs::path& path, int error = errno) {
   if (error == ENOMEM) throw std::bad_alloc();
   const HRESULT code = error == ENOENT ? fileNotFound : error == EACCES ? E_ACCESSDENIED : E_FAIL;
-  throw FailureAt(Failure(code, std::generic_category().message(error) + "."), "file " + Quoted(path.native()));
+  throw WithPlace(DescribedError(code, std::generic_category().message(error) + "."), "file " + Quoted(path.native()));
 }
 
 // A new file beside the target, which goes again unless it takes the target's place.

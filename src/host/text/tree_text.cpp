@@ -5,6 +5,7 @@
 #include "host/text/wide_text.h"
 #include "host/text/xml_parser.h"
 #include "host/text/xml_writer.h"
+#include "tavrin/platform/variant_view.h"
 
 namespace tavrin {
 namespace {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "tavrin/platform/text.h"
-#include "tavrin/platform/variant.h"
 
 namespace tavrin {
 
@@ -31,13 +30,5 @@ class WideText {
 
   std::vector<OLECHAR> buffer_;
 };
-
-// A string for an in-parameter, which stays the caller's.
-inline VARIANT BorrowedVariant(BSTR text) {
-  VARIANT value{};
-  value.vt = VT_BSTR;
-  value.bstrVal = text;
-  return value;
-}
 
 }  // namespace tavrin

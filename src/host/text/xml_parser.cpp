@@ -64,7 +64,7 @@ class Parser {
   void OnCharacters(const char* characters, int length) { text_.append(characters, length); }
 
   void OnDoctype(const char*, const char*, const char*, int) {
-    throw FailureAt(Failure(E_FAIL, "A DOCTYPE is not allowed."), Line());
+    throw WithPlace(DescribedError(E_FAIL, "A DOCTYPE is not allowed."), Line());
   }
 
   void PassText(bool wholeContent) {
@@ -78,7 +78,7 @@ class Parser {
     try {
       step();
     } catch (const ComError& error) {
-      throw FailureAt(error, "element " + Quoted(element) + ", " + Line());
+      throw WithPlace(error, "element " + Quoted(element) + ", " + Line());
     }
   }
 
@@ -89,7 +89,7 @@ class Parser {
     const XML_Error code = XML_GetErrorCode(expat_.get());
     if (code == XML_ERROR_NO_MEMORY) throw std::bad_alloc();
     const std::string column = ", column " + std::to_string(XML_GetCurrentColumnNumber(expat_.get()) + 1);
-    throw FailureAt(Failure(E_FAIL, std::string("The XML is malformed: ") + XML_ErrorString(code) + "."),
+    throw WithPlace(DescribedError(E_FAIL, std::string("The XML is malformed: ") + XML_ErrorString(code) + "."),
                     Line() + column);
   }
 

@@ -132,7 +132,7 @@ std::size_t XmlWriter::SpecialCharacter(std::u16string_view text, Place place) {
   if (c < u' ' || c >= 0xFFFE || bytes == 0) {
     std::array<char, 48> description{};
     std::snprintf(description.data(), description.size(), "XML cannot carry the character U+%04X.", unsigned{c});
-    throw FailureAt(Failure(E_INVALIDARG, description.data()), "element " + Quoted(element_));
+    throw WithPlace(DescribedError(E_INVALIDARG, description.data()), "element " + Quoted(element_));
   }
   used_ += bytes;
   return units;

@@ -11,6 +11,13 @@
 
 namespace tavrin {
 
+// Asks for huge pages in large blocks: page faults are otherwise most of what a large tree costs.
+class HugePageBlocks final : public std::pmr::memory_resource {
+  void* do_allocate(std::size_t bytes, std::size_t alignment) override;
+  void do_deallocate(void* block, std::size_t bytes, std::size_t alignment) override;
+  bool do_is_equal(const memory_resource& other) const noexcept override { return this == &other; }
+};
+
 class NodeStore {
  public:
   template <class Object, class... Arguments>
@@ -25,7 +32,8 @@ class NodeStore {
   LPCOLESTR KeepName(std::u16string_view name);
 
  private:
-  std::pmr::monotonic_buffer_resource memory_;
+  HugePageBlocks blocks_;
+  std::pmr::monotonic_buffer_resource memory_{&blocks_};
   std::pmr::unordered_set<std::u16string_view> names_{&memory_};
 };
 
