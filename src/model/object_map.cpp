@@ -2,6 +2,7 @@
 
 #include "framework/server/module.h"
 #include "tavrin/library_ids.h"
+#include "tavrin/model/export/page_based_export_format_options.h"
 #include "tavrin/model/formats/condition_formulas.h"
 
 namespace tavrin {
@@ -149,10 +150,19 @@ constexpr TypeDescription conditionFormulas2 =
 // Text
 
 // Export options
+constexpr TypeDescription pageBasedExportFormatOptions = DeclareCoClass<IKVXPageBasedExportFormatOptions>(
+    {.id = "{4C99C1A7-AA4A-4D14-8329-683360B6F2FF}"_guid, .name = u"PageBasedExportFormatOptions", .creatable = false});
+constexpr TypeDescription pageBasedExportFormatOptions2 =
+    DeclareCoClass<IKVXPageBasedExportFormatOptions>({.id = "{C1BECF43-A136-4B3D-B578-B7185368A6CA}"_guid,
+                                                      .name = u"PageBasedExportFormatOptions2",
+                                                      .help = placeholderHelp,
+                                                      .creatable = false,
+                                                      .hidden = true});
 
 constexpr const TypeDescription* otherTypes[] = {
     // Formats
-    &conditionFormulas, &conditionFormulas2,
+    &conditionFormulas,
+    &conditionFormulas2,
     // Structure
 
     // Report objects
@@ -160,6 +170,8 @@ constexpr const TypeDescription* otherTypes[] = {
     // Text
 
     // Export options
+    &pageBasedExportFormatOptions,
+    &pageBasedExportFormatOptions2,
 };
 
 constexpr GUID imports[] = {LIBID_Dravik, LIBID_Pellam, LIBID_Quenby};
