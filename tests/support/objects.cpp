@@ -37,19 +37,25 @@ HRESULT LoadMembers(IUnknown* object, std::string_view content, XmlPath path) {
   return LoadXmlInto(start + std::string(content) + "</Object>", object, {path});
 }
 
-HRESULT InvokeByName(IDispatch* object, LPCOLESTR name, WORD flags, std::initializer_list<CComVariant> arguments,
-                     CComVariant* result) {
-  DISPID id = 0;
-  if (const HRESULT hr = object->GetIDsOfNames(IID_NULL, &name, 1, 0, &id); FAILED(hr)) return hr;
-  std::vector<VARIANT> reversed(std::rbegin(arguments), std::rend(arguments));
+HRESULT InvokeWith(WORD flags, std::span<const CComVariant> arguments,
+                   const std::function<HRESULT(DISPPARAMS*, EXCEPINFO*)>& invoke) {
+  std::vector<VARIANT> reversed(arguments.rbegin(), arguments.rend());
   DISPID valueName = DISPID_PROPERTYPUT;
   DISPPARAMS parameters = {reversed.data(), &valueName, static_cast<UINT>(reversed.size()),
                            flags == DISPATCH_PROPERTYPUT ? 1U : 0U};
   EXCEPINFO exception = {};
-  const HRESULT hr =
-      object->Invoke(id, IID_NULL, 0, flags, &parameters, result ? result->Out() : nullptr, &exception, nullptr);
+  const HRESULT hr = invoke(&parameters, &exception);
   for (BSTR text : {exception.bstrSource, exception.bstrDescription, exception.bstrHelpFile}) SysFreeString(text);
   return hr == DISP_E_EXCEPTION ? exception.scode : hr;
+}
+
+HRESULT InvokeByName(IDispatch* object, LPCOLESTR name, WORD flags, std::initializer_list<CComVariant> arguments,
+                     CComVariant* result) {
+  DISPID id = 0;
+  if (const HRESULT hr = object->GetIDsOfNames(IID_NULL, &name, 1, 0, &id); FAILED(hr)) return hr;
+  return InvokeWith(flags, arguments, [&](DISPPARAMS* parameters, EXCEPINFO* exception) {
+    return object->Invoke(id, IID_NULL, 0, flags, parameters, result ? result->Out() : nullptr, exception, nullptr);
+  });
 }
 
 CComVariant GetByName(IDispatch* object, LPCOLESTR name, std::initializer_list<CComVariant> arguments) {

@@ -5,8 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -100,7 +102,10 @@ std::string MembersXml(IUnknown* object, XmlPath path);
 // Loads an element with this content into the object.
 HRESULT LoadMembers(IUnknown* object, std::string_view content, XmlPath path);
 
-// Late binding by name. The arguments are in their natural order, the value of a put last.
+// Late binding. The arguments are in their natural order, the value of a put last, and a member that fails gives its
+// own code.
+HRESULT InvokeWith(WORD flags, std::span<const CComVariant> arguments,
+                   const std::function<HRESULT(DISPPARAMS*, EXCEPINFO*)>& invoke);
 HRESULT InvokeByName(IDispatch* object, LPCOLESTR name, WORD flags, std::initializer_list<CComVariant> arguments,
                      CComVariant* result = nullptr);
 CComVariant GetByName(IDispatch* object, LPCOLESTR name, std::initializer_list<CComVariant> arguments = {});

@@ -69,6 +69,7 @@ struct TypeDescription {
   // For an interface or a coclass, null stands for the name followed by " Interface" or " Class".
   LPCOLESTR help = nullptr;
   bool hidden = false;
+  bool nonExtensible = false;
   bool creatable = false;
   GUID library = {};  // Where not null, the library that owns the type; any other only imports it.
   // An interface's one base, or a coclass's interfaces with the default first.

@@ -17,6 +17,7 @@ struct Description;
 struct DescriptionDefaults {
   static constexpr LPCOLESTR help = nullptr;
   static constexpr bool hidden = false;
+  static constexpr bool nonExtensible = false;
   // Set for a type of a sibling library, which any other library only imports.
   static constexpr GUID library = GUID_NULL;
 };
@@ -45,6 +46,7 @@ constexpr TypeDescription Heading(TypeKind kind, REFGUID guid) {
           .name = typeName<Type>.data(),
           .help = Described::help,
           .hidden = Described::hidden,
+          .nonExtensible = Described::nonExtensible,
           .library = Described::library};
 }
 

@@ -147,6 +147,9 @@ class Slots {
     });
   }
 
+  // For a property whose put has the slot before its get.
+  constexpr Slots PutFirst() const { return {Slots(functions_[1]), Slots(functions_[0])}; }
+
   // For a property that is a 16-bit number, which to the compiler is the same type as a flag.
   constexpr Slots Short() const {
     return ForEach([](FunctionDescription& function) {

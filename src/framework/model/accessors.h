@@ -59,10 +59,11 @@ HRESULT Put(CComPtr<Interface>& member, Interface* value) {
   return S_OK;
 }
 
-// As Get, but a null out-pointer also sets error information.
+// As Get, but a failure also sets error information.
 template <class Member, class Value>
 HRESULT GetReporting(const Member& member, Value* out, SourceLocation where = SourceLocation::Current()) {
-  return out ? Get(member, out) : ReportFailure(E_POINTER, where);
+  const HRESULT hr = Get(member, out);
+  return FAILED(hr) ? ReportFailure(hr, where) : hr;
 }
 
 struct LazyChild {

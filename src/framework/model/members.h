@@ -180,6 +180,9 @@ struct MemberRow : Member {
 
   constexpr MemberRow Enciphered() const { return Serializer<_sax_util::CSAXAtlEncryptedBSTRSerializer>(); }
 
+  // For an enumeration that is written as its number, not as a tag.
+  constexpr MemberRow AsNumber() const { return Serializer<_sax_util::EnumAsNumberSerializer<Value>>(); }
+
   // For a formula collection, which is written only when it holds something.
   constexpr MemberRow NullWhenEmpty() const {
     using Collection = std::remove_pointer_t<decltype(std::declval<Value>().get())>;

@@ -98,6 +98,23 @@ class CSAXEnumSerializer final : public EnumSerializer {
   constexpr CSAXEnumSerializer() : EnumSerializer(tagMap<Enum>) {}
 };
 
+template <class Enum>
+class EnumAsNumberSerializer final : public SerializerOf<Enum, SAXValueType::integer> {
+ public:
+  void Save(const ElementWriter& parent, const StaticBSTR& name, const void* member) const override {
+    _xml_util::WriteElementLong(parent, name, this->ValueOf(member));
+  }
+  void Load(const ElementReader& parent, const StaticBSTR& name, void* member) const override {
+    this->ValueOf(member) = Enum{_xml_util::ReadElementLong(parent, name)};
+  }
+  void Write(const EventWriter& writer, const StaticBSTR& name, const void* member) const override {
+    writer.WriteInteger(name, this->ValueOf(member));
+  }
+  void SetValue(void* member, std::u16string_view /*below*/, const EventValue& value) const override {
+    this->ValueOf(member) = Enum{Expect<LONG>(value)};
+  }
+};
+
 // Asks a loaded object for the interface under which it is to be held, and throws a refusal. Null stays null.
 void QueryLoadedObject(IUnknown* object, REFIID interfaceId, void** held);
 

@@ -73,8 +73,16 @@ class TableCopier {
   }
 
   Type Copy(const TypeDescription& source) {
-    Type type = {source.kind, source.guid, Text(source.name), Help(source), source.hidden, source.creatable, {},
-                 {},          {}};
+    Type type = {source.kind,
+                 source.guid,
+                 Text(source.name),
+                 Help(source),
+                 source.hidden,
+                 source.nonExtensible,
+                 source.creatable,
+                 {},
+                 {},
+                 {}};
     type.interfaces = Rows(source.interfaces, [](const TypeReference& base, std::size_t) { return GuidOf(base); });
     if (source.kind == TypeKind::enumeration) {
       type.variables = Constants(source.constants);

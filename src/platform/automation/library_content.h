@@ -54,6 +54,7 @@ struct Type {
   std::u16string_view name;
   std::u16string_view help;
   bool hidden;
+  bool nonExtensible;
   bool creatable;
   std::span<const GUID> interfaces;
   std::span<const Function> functions;

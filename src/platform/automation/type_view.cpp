@@ -96,6 +96,7 @@ std::size_t TypeView::FunctionCount() const { return ListsInheritedFunctions() ?
 WORD TypeView::Flags() const {
   WORD flags = 0;
   if (type_.hidden) flags |= TYPEFLAG_FHIDDEN;
+  if (type_.nonExtensible) flags |= TYPEFLAG_FNONEXTENSIBLE;
   if (type_.creatable) flags |= TYPEFLAG_FCANCREATE;
   if (type_.kind == TypeKind::dispatchInterface) flags |= TYPEFLAG_FDISPATCHABLE;
   if (type_.kind == TypeKind::dualInterface) flags |= TYPEFLAG_FDISPATCHABLE | TYPEFLAG_FDUAL;

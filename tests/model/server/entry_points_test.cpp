@@ -1,0 +1,76 @@
+#include <thread>
+
+#include "support/objects.h"
+#include "support/scratch_registry.h"
+#include "tavrin/library_ids.h"
+#include "tavrin/model/formats/border.h"
+#include "tavrin/platform/module.h"
+#include "tavrin/platform/registry.h"
+
+namespace tavrin::test {
+namespace {
+
+class EntryPoints : public testing::Test {
+ protected:
+  HRESULT Run(const char* entryPoint) const { return FindExport<HRESULT()>(module.get(), entryPoint)(); }
+
+  HRESULT GetFactory(REFCLSID classId, void** factory) const {
+    return FindExport<HRESULT(REFCLSID, REFIID, void**)>(module.get(), "DllGetClassObject")(classId, IClassFactory::iid,
+                                                                                            factory);
+  }
+
+  static Text Value(const std::u16string& key, LPCOLESTR name = nullptr) {
+    const auto text = ReadRegistryText(key, name);
+    return text ? Text(ToUtf8(*text)) : Text();
+  }
+
+  static std::u16string ClassKey(REFCLSID classId) { return u"CLSID\\" + GuidText(classId); }
+
+  const ScratchRegistry registry;
+  const LoadedModule module{LoadLibraryW(ToUtf16(TAVRIN_LIBRARY).c_str())};
+};
+
+TEST_F(EntryPoints, HandOutOneFactoryForEachClassAndCountItsHolders) {
+  CComPtr<IClassFactory> first;
+  CComPtr<IClassFactory> second;
+  EXPECT_EQ(GetFactory(CLSID_Border, nullptr), E_POINTER);
+  EXPECT_EQ(GetFactory(IKVXBorder::iid, first.OutVoid()), CLASS_E_CLASSNOTAVAILABLE);
+  EXPECT_EQ(Run("DllCanUnloadNow"), S_OK);
+
+  Ok(GetFactory(CLSID_Border, first.OutVoid()));
+  std::thread([&] { GetFactory(CLSID_Border, second.OutVoid()); }).join();
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(Run("DllCanUnloadNow"), S_FALSE);
+  Ok(first->LockServer(TRUE));
+  first = second = nullptr;
+  EXPECT_EQ(Run("DllCanUnloadNow"), S_FALSE);
+
+  Ok(GetFactory(CLSID_Border, first.OutVoid()));
+  Ok(first->LockServer(FALSE));
+  CComPtr<IClassFactory> refused;
+  EXPECT_EQ(first->CreateInstance(nullptr, IClassFactory::iid, refused.OutVoid()), E_NOINTERFACE);
+  first = nullptr;
+  EXPECT_EQ(Run("DllCanUnloadNow"), S_OK);
+}
+
+TEST_F(EntryPoints, RegistrationWritesTheKeysAndUnregistrationRemovesThem) {
+  Ok(Run("DllRegisterServer"));
+  const std::u16string border = ClassKey(CLSID_Border);
+  EXPECT_EQ(Value(border), "Border Class");
+  EXPECT_EQ(Value(border + u"\\ProgID"), "KorvelZorudur.Border");
+  EXPECT_EQ(Value(border + u"\\InprocServer32"), ToUtf8(ModulePath(module.get())));
+  EXPECT_EQ(Value(border + u"\\InprocServer32", u"ThreadingModel"), "Both");
+  EXPECT_EQ(Value(border + u"\\TypeLib"), ToUtf8(GuidText(LIBID_KorvelZorudurCorvaneLib)));
+  EXPECT_EQ(Value(border + u"\\Version"), "13.0");
+  EXPECT_EQ(Value(u"KorvelZorudur.Border"), "Border Class");
+  EXPECT_EQ(Value(u"KorvelZorudur.Border\\CLSID"), ToUtf8(GuidText(CLSID_Border)));
+  EXPECT_EQ(Value(ClassKey(CLSID_ConditionFormula)), "C0nditionFormula Class");
+  EXPECT_THAT(registry.Text(), testing::HasSubstr(ToUtf8(border) + "\\Programmable"));
+
+  // The keys that this process has for itself go too, and other tests need them.
+  EXPECT_EXIT(std::_Exit(Run("DllUnregisterServer")), testing::ExitedWithCode(0), "");
+  EXPECT_THAT(registry.Text(), testing::Not(testing::HasSubstr("{")));
+}
+
+}  // namespace
+}  // namespace tavrin::test
