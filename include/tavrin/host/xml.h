@@ -54,7 +54,12 @@ TAVRIN_API HRESULT WriteTreeXml(IXMLDOMNode* node, XmlTextSink sink, void* state
 template <class Write>
 HRESULT CollectXmlText(std::string& utf8, Write write) {
   const XmlTextSink append = [](void* state, const char* piece, std::size_t size) {
-    return Guard([&] { static_cast<std::string*>(state)->append(piece, size); });
+    return Guard([&] {
+      // Copying a long text costs more than writing it, while capacity that is never touched costs next to nothing.
+      std::string& text = *static_cast<std::string*>(state);
+      if (text.capacity() - text.size() < size) text.reserve(8 * text.size() + size);
+      text.append(piece, size);
+    });
   };
   utf8.clear();
   const HRESULT hr = write(append, &utf8);
