@@ -1,6 +1,7 @@
 // Views: VARIANTs that share a string, an object or an array with its owner, and so must not be cleared.
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -40,7 +41,11 @@ constexpr std::size_t ValueSize(VARTYPE type) {
 inline VARIANT ViewStoredValue(VARTYPE type, const void* address) {
   if (type == VT_VARIANT) return *static_cast<const VARIANT*>(address);
   VARIANT view = {};
-  std::memcpy(type == VT_DECIMAL ? static_cast<void*>(&view.decVal) : &view.llVal, address, ValueSize(type));
+  if (type == VT_DECIMAL) {
+    std::memcpy(&view.decVal, address, sizeof view.decVal);
+  } else {
+    std::memcpy(&view.llVal, address, std::min(ValueSize(type), sizeof view.llVal));
+  }
   view.vt = type;
   return view;
 }
