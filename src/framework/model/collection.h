@@ -118,6 +118,16 @@ class CloneableCollection : public Model<Collection, DataType> {
     return -1;
   }
 
+  // The first item of exactly this Name; -1 when there is none.
+  LONG FindPositionByName(LPCOLESTR wanted) const {
+    return FindPosition([&](Item* item) {
+      if (!item) return false;
+      CComBSTR name;
+      Check(item->get_Name(name.Out()));
+      return CompareBSTR(name, wanted);
+    });
+  }
+
  private:
   template <class Operation>
   HRESULT At(const Index& index, Operation operation) {
@@ -136,10 +146,7 @@ class CloneableCollection : public Model<Collection, DataType> {
       if (const HRESULT hr = VariantToLong(index, &position); FAILED(hr)) throw ComError(hr);
       return position;
     }
-    position = FindPosition([&](Item* item) {
-      CComBSTR name;
-      return item && SUCCEEDED(Check(item->get_Name(name.Out()))) && CompareBSTR(name, value.bstrVal);
-    });
+    position = FindPositionByName(value.bstrVal);
     if (position < 0) throw ComError(E_INVALIDARG);
     return position;
   }
