@@ -40,6 +40,7 @@ const std::map<std::string, HRESULT> nullPointerResults = {
     // Requests
 
     // Export options
+    {"ExportOptions.createExportOptionsByFormat", S_FALSE},
 };
 
 template <class Value>

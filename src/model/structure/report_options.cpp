@@ -126,7 +126,7 @@ struct CQXReportOptionsData : DataPart<CQXReportOptionsData, IKVXReportOptions> 
       TAVRIN_MEMBER(InitialDataContext),
       TAVRIN_MEMBER(RowsetBatchSize),
       TAVRIN_MEMBER(NumOfBrowsingRecords),
-      TAVRIN_MEMBER(CubeBuilderType),
+      TAVRIN_MEMBER(CubeBuilderType).AsNumber(),
       TAVRIN_MEMBER(ZoruduRtyle),
       TAVRIN_MEMBER(NumOfCachedBatches),
       TAVRIN_MEMBER(RefreshVRProperties),

@@ -1,0 +1,123 @@
+#include "support/objects.h"
+#include "tavrin/model/export/character_separated_values_export_format_options.h"
+#include "tavrin/model/export/data_only_excel_export_format_options.h"
+#include "tavrin/model/export/editable_rtf_export_format_options.h"
+#include "tavrin/model/export/excel_export_format_options.h"
+#include "tavrin/model/export/html_export_format_options.h"
+#include "tavrin/model/export/paginated_text_export_format_options.h"
+#include "tavrin/model/export/pdf_export_format_options.h"
+#include "tavrin/model/export/rpt_export_format_options.h"
+#include "tavrin/model/export/rtf_word_export_format_options.h"
+#include "tavrin/model/export/text_export_format_options.h"
+#include "tavrin/model/export/xml_export_format.h"
+#include "tavrin/model/export/xml_export_format_options.h"
+
+namespace tavrin::test {
+namespace {
+
+TEST(ExportFormats, SaveTheirDefaults) {
+  const std::string pages = "<StartPageNumber>0</StartPageNumber><EndPageNumber>0</EndPageNumber>";
+  const std::pair<CLSID, std::string> cases[] = {
+      {CLSID_RTFWordExportFormatOptions, pages},
+      {CLSID_CharacterSeparatedValuesExportFormatOptions,
+       "<Separator>,</Separator><Delimiter>\"</Delimiter><PreserveNumberFormatting>true</PreserveNumberFormatting>"
+       "<PreserveDateFormatting>true</PreserveDateFormatting><ExportMode>Standard</ExportMode>"
+       "<ZoruduRectionsOption>Export</ZoruduRectionsOption><GroupSectionsOption>Export</GroupSectionsOption>"},
+      {CLSID_DataOnlyExcelExportFormatOptions,
+       "<BaseAreaGroupNumber>1</BaseAreaGroupNumber><BaseAreaType>WholeReport</BaseAreaType>"
+       "<ConstantColWidth>720</ConstantColWidth><ExportObjectFormatting>false</ExportObjectFormatting>"
+       "<UseConstantColWidth>false</UseConstantColWidth><ExportPageHeaderAndFooter>true</ExportPageHeaderAndFooter>"
+       "<ExportImages>false</ExportImages><MaintainRelativeObjectPosition>false</MaintainRelativeObjectPosition>"
+       "<UseWorksheetFunctionsForSummaries>false</UseWorksheetFunctionsForSummaries>"
+       "<MaintainColumnAlignment>false</MaintainColumnAlignment><SimplifyPageHeaders>true</SimplifyPageHeaders>"
+       "<ShowGroupOutlines>false</ShowGroupOutlines>"},
+      {CLSID_TextExportFormatOptions, "<LinesPerPage>60</LinesPerPage><CharactersPerInch>12</CharactersPerInch>"},
+      {CLSID_XMLExportFormatOptions, "<ExportSelection>0</ExportSelection>"},
+      {CLSID_PDFExportFormatOptions,
+       pages + "<CreateBookmarksFromGroupTree>false</CreateBookmarksFromGroupTree><PrintOnLoad>false</PrintOnLoad>"},
+      {CLSID_ExcelExportFormatOptions,
+       pages + "<BaseAreaGroupNumber>1</BaseAreaGroupNumber><BaseAreaType>WholeReport</BaseAreaType>"
+               "<ConstantColWidth>720</ConstantColWidth><ExcelTabHasColumnHeadings>true</ExcelTabHasColumnHeadings>"
+               "<UseConstantColWidth>false</UseConstantColWidth>"
+               "<ExportPageAreaPairType>OncePerReport</ExportPageAreaPairType><ShowGridlines>false</ShowGridlines>"
+               "<MaintainRelativeObjectPosition>false</MaintainRelativeObjectPosition>"
+               "<ExportPageBreaks>false</ExportPageBreaks><ConvertDatesToStrings>false</ConvertDatesToStrings>"},
+      {CLSID_HTMLExportFormatOptions, pages + "<BaseFile xsi:nil=\"true\"/><SeparatePages>false</SeparatePages>"
+                                              "<PageNavigator>false</PageNavigator>"},
+      {CLSID_PaginatedTextExportFormatOptions,
+       pages + "<MinimumLinesPerPage>0</MinimumLinesPerPage><CharactersPerInch>12</CharactersPerInch>"
+               "<LinesPerInch>0</LinesPerInch><ExportCharsetType>UTF-16LE</ExportCharsetType>"
+               "<PageAreaExportType>AsInReport</PageAreaExportType>"
+               "<InsertFromFeedCharacter>false</InsertFromFeedCharacter>"},
+      {CLSID_EditableRTFExportFormatOptions, pages + "<InsertPageBreaks>false</InsertPageBreaks>"},
+      {CLSID_RPTExportFormatOptions, pages + "<Discard>false</Discard>"},
+      {CLSID_XMLExportFormat,
+       "<Name xsi:nil=\"true\"/><Description xsi:nil=\"true\"/><FileExtension xsi:nil=\"true\"/>"
+       "<ExportBlobField>false</ExportBlobField>"},
+  };
+  for (const auto& [classId, xml] : cases) {
+    for (const XmlPath path : bothPaths) EXPECT_EQ(MembersXml(Create<IDispatch>(classId), path), xml);
+  }
+}
+
+TEST(ExportFormats, WriteTagsThatAreNotTheirConstantsNames) {
+  const auto text = Create<IKVXPaginatedTextExportFormatOptions>(CLSID_PaginatedTextExportFormatOptions);
+  Ok(text->put_ExportCharsetType(kvExportCharsetTypeUTF8));
+  EXPECT_THAT(MembersXml(text, XmlPath::document), testing::HasSubstr(">UTF-8<"));
+  Ok(text->put_ExportCharsetType(kvExportCharsetTypeUTF16BE));
+  EXPECT_THAT(MembersXml(text, XmlPath::document), testing::HasSubstr(">UTF-16BE<"));
+}
+
+// Its number, -1, is also what a table without a default tag has as its default value.
+TEST(ExportFormats, LegacyModeLoadsBack) {
+  const auto values =
+      Create<IKVXCharacterSeparatedValuesExportFormatOptions>(CLSID_CharacterSeparatedValuesExportFormatOptions);
+  Ok(values->put_ExportMode(kvCSVExportModeLegacy));
+  ExpectSurvivesCloneAndXml(values);
+}
+
+TEST(PageBasedExportFormatOptions, NeitherEqualNorCopyOntoAnotherClass) {
+  const auto word = Create<IKVXPageBasedExportFormatOptions>(CLSID_RTFWordExportFormatOptions);
+  const auto pdf = Create<IKVXPageBasedExportFormatOptions>(CLSID_PDFExportFormatOptions);
+  EXPECT_FALSE(AreEqual(word, pdf));
+  EXPECT_FALSE(AreEqual(pdf, word));
+
+  Ok(word->put_StartPageNumber(3));
+  EXPECT_EQ(word->CopyTo(pdf, VARIANT_TRUE), E_NOINTERFACE);
+  EXPECT_EQ(Read(pdf, &IKVXPageBasedExportFormatOptions::get_StartPageNumber), 0);
+}
+
+TEST(PageBasedExportFormatOptions, NumberTheirReservedMembersByPosition) {
+  const std::pair<LPCOLESTR, DISPID> cases[] = {
+      {u"reserved5", 0x60020008}, {u"reserved1", 0x6002000C}, {u"reserved9", 0x60030002}, {u"reserved1_b", 0x6003000A}};
+  for (const CLSID& classId : {CLSID_EditableRTFExportFormatOptions, CLSID_RPTExportFormatOptions}) {
+    for (const auto& [name, expected] : cases) {
+      DISPID id = 0;
+      Ok(Create<IDispatch>(classId)->GetIDsOfNames(IID_NULL, &name, 1, 0, &id));
+      EXPECT_EQ(id, expected);
+    }
+  }
+}
+
+TEST(XMLExportFormats, WrapsItsItemsOnTheDocumentPathOnly) {
+  const auto formats = Create<IKVXXMLExportFormats>(CLSID_XMLExportFormats);
+  const std::string selection = "<DefaultExportSelection>-1</DefaultExportSelection>";
+  EXPECT_EQ(MembersXml(formats, XmlPath::document), "<KorvelZorudur.XMLExportFormats/>" + selection);
+
+  Ok(formats->Add(Create<IKVXXMLExportFormat>(CLSID_XMLExportFormat)));
+  EXPECT_THAT(MembersXml(formats, XmlPath::events),
+              testing::AllOf(testing::StartsWith("<KorvelZorudur.XMLExportFormat "),
+                             testing::EndsWith("</KorvelZorudur.XMLExportFormat>" + selection)));
+}
+
+TEST(XMLExportFormats, CopiesAndComparesItsDefaultSelection) {
+  const auto formats = Create<IKVXXMLExportFormats>(CLSID_XMLExportFormats);
+  Ok(formats->Add(Create<IKVXXMLExportFormat>(CLSID_XMLExportFormat)));
+  const auto before = CloneOf(formats);
+  Ok(formats->put_DefaultExportSelection(0));
+  EXPECT_FALSE(AreEqual(formats, before));
+  ExpectSurvivesCloneAndXml(formats);
+}
+
+}  // namespace
+}  // namespace tavrin::test
