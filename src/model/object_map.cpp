@@ -146,11 +146,22 @@ constexpr TypeDescription conditionFormulas2 =
 
 // Structure
 constexpr TypeDescription areaFormat2 =
- DeclareCoClass<IKVXAreaFormat>({.id = "{1955F2CA-9FB2-4B9D-9CA5-B3066A7E3EAA}"_guid, .name = u"AreaFormat2", .help = placeholderHelp, .creatable = false, .hidden = true});
-constexpr TypeDescription area2 =
- DeclareCoClass<IKVXArea>({.id = "{724D825E-9993-47A0-99F2-40DD7CD7A5C2}"_guid, .name = u"Area2", .help = placeholderHelp, .creatable = false, .hidden = true});
+    DeclareCoClass<IKVXAreaFormat>({.id = "{1955F2CA-9FB2-4B9D-9CA5-B3066A7E3EAA}"_guid,
+                                    .name = u"AreaFormat2",
+                                    .help = placeholderHelp,
+                                    .creatable = false,
+                                    .hidden = true});
+constexpr TypeDescription area2 = DeclareCoClass<IKVXArea>({.id = "{724D825E-9993-47A0-99F2-40DD7CD7A5C2}"_guid,
+                                                            .name = u"Area2",
+                                                            .help = placeholderHelp,
+                                                            .creatable = false,
+                                                            .hidden = true});
 constexpr TypeDescription reportObject2 =
- DeclareCoClass<IKVXReportObject>({.id = "{9CA4A7B8-201F-44DA-A758-067D8C9DB939}"_guid, .name = u"ReportObject2", .help = placeholderHelp, .creatable = false, .hidden = true});
+    DeclareCoClass<IKVXReportObject>({.id = "{9CA4A7B8-201F-44DA-A758-067D8C9DB939}"_guid,
+                                      .name = u"ReportObject2",
+                                      .help = placeholderHelp,
+                                      .creatable = false,
+                                      .hidden = true});
 
 // Report objects
 
@@ -171,7 +182,9 @@ constexpr const TypeDescription* otherTypes[] = {
     &conditionFormulas,
     &conditionFormulas2,
     // Structure
-    &areaFormat2, &area2, &reportObject2,
+    &areaFormat2,
+    &area2,
+    &reportObject2,
 
     // Report objects
 

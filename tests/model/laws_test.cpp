@@ -23,6 +23,7 @@ const std::map<std::string, std::string> notCarried = {
     // Structure
 
     // Report objects
+    {"FieldObject.Kind", "put compare clone document events"},  // Only the generic object heeds the put.
 
     // Text
 

@@ -30,7 +30,8 @@ struct CQXFieldObjectData : DataPart<CQXFieldObjectData, IKVXFieldObject, IKVXRe
   };
 };
 
-class CQXFieldObject final : public IKVXReportObjectImpl<kvReportObjectKindField, IKVXFieldObject, CQXFieldObjectData, lineOfText> {
+class CQXFieldObject final
+    : public IKVXReportObjectImpl<kvReportObjectKindField, IKVXFieldObject, CQXFieldObjectData, lineOfText> {
  public:
   static constexpr CoClass coclass = {.id = CLSID_FieldObject, .name = u"FieldObject"};
   using Interfaces = InterfaceMap<IKVXReportObject, IKVXFieldObject, IDispatch, XmlInterfaces, IMarshal, IKVXObject>;

@@ -25,11 +25,8 @@ struct IKVXAreaImplData : DataPart<IKVXAreaImplData, IKVXArea> {
   CComPtr<IKVXAreaFormat> Format;
 
   static constexpr Member members[] = {
-      TAVRIN_MEMBER(Sections),
-      TAVRIN_MEMBER(Name),
-      AreaPairTypeRow(TAVRIN_MEMBER(Kind)),
-      AreaTypeRow(TAVRIN_MEMBER(Kind)),
-      TAVRIN_MEMBER(Format),
+      TAVRIN_MEMBER(Sections),          TAVRIN_MEMBER(Name),   AreaPairTypeRow(TAVRIN_MEMBER(Kind)),
+      AreaTypeRow(TAVRIN_MEMBER(Kind)), TAVRIN_MEMBER(Format),
   };
 };
 
@@ -82,7 +79,8 @@ struct CKVXMultiColumnAreaData : DataPart<CKVXMultiColumnAreaData, IKVXMultiColu
 
 class CKVXMultiColumnArea final : public IKVXAreaImpl<IKVXMultiColumnArea, CKVXMultiColumnAreaData> {
  public:
-  static constexpr CoClass coclass = {.id = CLSID_MultiColumnArea, .name = u"MultiColumnArea", .registersProgID = false, .hidden = true};
+  static constexpr CoClass coclass = {
+      .id = CLSID_MultiColumnArea, .name = u"MultiColumnArea", .registersProgID = false, .hidden = true};
   using Interfaces = InterfaceMap<IDispatch, IKVXMultiColumnArea, IKVXArea, XmlInterfaces, IMarshal, IKVXObject>;
 
   HRESULT get_DetailWidth(LONG* value) override { return Get(DetailWidth, value); }

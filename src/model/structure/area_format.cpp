@@ -61,14 +61,24 @@ class IKVXAreaFormatImpl : public Model<Main, Data> {
   HRESULT put_EnableNewPageBefore(VARIANT_BOOL value) final { return Put(this->EnableNewPageBefore, value); }
   HRESULT get_EnableKeepTogether(VARIANT_BOOL* value) final { return Get(this->EnableKeepTogether, value); }
   HRESULT put_EnableKeepTogether(VARIANT_BOOL value) final { return Put(this->EnableKeepTogether, value); }
-  HRESULT get_EnablePrintAtBottomOfPage(VARIANT_BOOL* value) final { return Get(this->EnablePrintAtBottomOfPage, value); }
-  HRESULT put_EnablePrintAtBottomOfPage(VARIANT_BOOL value) final { return Put(this->EnablePrintAtBottomOfPage, value); }
-  HRESULT get_EnableResetPageNumberAfter(VARIANT_BOOL* value) final { return Get(this->EnableResetPageNumberAfter, value); }
-  HRESULT put_EnableResetPageNumberAfter(VARIANT_BOOL value) final { return Put(this->EnableResetPageNumberAfter, value); }
+  HRESULT get_EnablePrintAtBottomOfPage(VARIANT_BOOL* value) final {
+    return Get(this->EnablePrintAtBottomOfPage, value);
+  }
+  HRESULT put_EnablePrintAtBottomOfPage(VARIANT_BOOL value) final {
+    return Put(this->EnablePrintAtBottomOfPage, value);
+  }
+  HRESULT get_EnableResetPageNumberAfter(VARIANT_BOOL* value) final {
+    return Get(this->EnableResetPageNumberAfter, value);
+  }
+  HRESULT put_EnableResetPageNumberAfter(VARIANT_BOOL value) final {
+    return Put(this->EnableResetPageNumberAfter, value);
+  }
   HRESULT get_ConditionFormulas(IKVXSectionAreaFormatConditionFormulas** value) final {
     return GetOrCreate(this->ConditionFormulas, CLSID_SectionAreaFormatConditionFormulas, value);
   }
-  HRESULT put_ConditionFormulas(IKVXSectionAreaFormatConditionFormulas* value) final { return Put(this->ConditionFormulas, value); }
+  HRESULT put_ConditionFormulas(IKVXSectionAreaFormatConditionFormulas* value) final {
+    return Put(this->ConditionFormulas, value);
+  }
   HRESULT get_VisibleRecordNumberPerPage(LONG* value) final { return Get(this->VisibleRecordNumberPerPage, value); }
   HRESULT put_VisibleRecordNumberPerPage(LONG value) final { return Put(this->VisibleRecordNumberPerPage, value); }
   HRESULT get_EnableClampPageFooter(VARIANT_BOOL* value) final { return Get(this->EnableClampPageFooter, value); }
@@ -78,7 +88,8 @@ class IKVXAreaFormatImpl : public Model<Main, Data> {
 class CKVXAreaFormat final : public IKVXAreaFormatImpl<IKVXAreaFormat, IKVXAreaFormatImplData> {
  public:
   static constexpr CoClass coclass = {.id = CLSID_AreaFormat, .name = u"AreaFormat"};
-  using Interfaces = InterfaceMap<IKVXAreaFormat, IDispatch, XmlInterfaces, ISPersistXmlContentReference, IMarshal, IKVXObject>;
+  using Interfaces =
+      InterfaceMap<IKVXAreaFormat, IDispatch, XmlInterfaces, ISPersistXmlContentReference, IMarshal, IKVXObject>;
 };
 template ClassObject& ClassOf<CKVXAreaFormat>();
 
@@ -106,8 +117,10 @@ struct CKVXGroupAreaFormatData : DataPart<CKVXGroupAreaFormatData, IKVXGroupArea
 
 class CKVXGroupAreaFormat final : public IKVXAreaFormatImpl<IKVXGroupAreaFormat, CKVXGroupAreaFormatData> {
  public:
-  static constexpr CoClass coclass = {.id = CLSID_GroupAreaFormat, .name = u"GroupAreaFormat", .registersProgID = false, .hidden = true};
-  using Interfaces = InterfaceMap<IDispatch, IKVXGroupAreaFormat, IKVXAreaFormat, XmlInterfaces, ISPersistXmlContentReference, IMarshal, IKVXObject>;
+  static constexpr CoClass coclass = {
+      .id = CLSID_GroupAreaFormat, .name = u"GroupAreaFormat", .registersProgID = false, .hidden = true};
+  using Interfaces = InterfaceMap<IDispatch, IKVXGroupAreaFormat, IKVXAreaFormat, XmlInterfaces,
+                                  ISPersistXmlContentReference, IMarshal, IKVXObject>;
 
   HRESULT get_EnableRepeatGroupHeader(VARIANT_BOOL* value) override { return Get(EnableRepeatGroupHeader, value); }
   HRESULT put_EnableRepeatGroupHeader(VARIANT_BOOL value) override { return Put(EnableRepeatGroupHeader, value); }

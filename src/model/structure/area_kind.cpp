@@ -35,7 +35,8 @@ const KindTexts* TextsFromKind(KvAreaSectionKindEnum kind) {
 // The prefix is compared as text: another one that is bound to the same namespace does not match.
 KvAreaSectionKindEnum AreaKindFromTypes(LPCOLESTR pair, LPCOLESTR type) {
   const auto* found = std::ranges::find_if(kindTexts, [&](const KindTexts& texts) {
-    return EqualsIgnoringCase(texts.pair.view(), TextView(pair)) && EqualsIgnoringCase(texts.type.view(), TextView(type));
+    return EqualsIgnoringCase(texts.pair.view(), TextView(pair)) &&
+           EqualsIgnoringCase(texts.type.view(), TextView(type));
   });
   return found == std::end(kindTexts) ? kvAreaSectionKindInvalid : found->kind;
 }
@@ -44,7 +45,8 @@ KvAreaSectionKindEnum AreaKindFromTypes(LPCOLESTR pair, LPCOLESTR type) {
 
 namespace _sax_util {
 
-void CSAXAreaKindEnumSerializer::Save(const ElementWriter& parent, const StaticBSTR& /*name*/, const void* member) const {
+void CSAXAreaKindEnumSerializer::Save(const ElementWriter& parent, const StaticBSTR& /*name*/,
+                                      const void* member) const {
   const KindTexts* texts = TextsFromKind(ValueOf(member));
   if (!texts) return;
   parent.SetAttribute(prefixAttribute, schemaNamespace);

@@ -88,8 +88,10 @@ struct Description<IKVXReportDefinition> : DualInterface<IKVXReportDefinition> {
       TAVRIN_PROPERTY(Areas, 1, u"property Areas"),
       Reserved<4, 1>(),
       TAVRIN_PROPERTY(ZoruduRtyle, 4, u"property ZoruduRtyle").PutFirst(),
-      TAVRIN_METHOD(FindSectionByName, 5, u"Returns the section with the specified name (case-insensitive).").Parameters(u"Name"),
-      TAVRIN_METHOD(FindObjectByName, 6, u"Returns the object with the specified name (case-insensitive).").Parameters(u"Name"),
+      TAVRIN_METHOD(FindSectionByName, 5, u"Returns the section with the specified name (case-insensitive).")
+          .Parameters(u"Name"),
+      TAVRIN_METHOD(FindObjectByName, 6, u"Returns the object with the specified name (case-insensitive).")
+          .Parameters(u"Name"),
       TAVRIN_PROPERTY(RptrReportFlag, 7, u"property RptrReportFlag").PutFirst(),
       TAVRIN_READ_ONLY(ReportHeaderArea, 10, u"Returns report header area."),
       TAVRIN_READ_ONLY(ReportFooterArea, 11, u"Returns report footer area."),
@@ -121,7 +123,9 @@ class CQXReportDefinition final : public Model<IKVXReportDefinition, CQXReportDe
   static constexpr CoClass coclass = {.id = CLSID_ReportDefinition, .name = u"ReportDefinition"};
   using Interfaces = InterfaceMap<IKVXReportDefinition, IDispatch, XmlInterfaces, IMarshal, IKVXObject>;
 
-  HRESULT get_Areas(IKVXAreas** value) override { return GetOrCreate(Areas, CLSID_Areas, value, {.failureName = u"Areas"}); }
+  HRESULT get_Areas(IKVXAreas** value) override {
+    return GetOrCreate(Areas, CLSID_Areas, value, {.failureName = u"Areas"});
+  }
   HRESULT put_Areas(IKVXAreas* value) override { return Put(Areas, value); }
   HRESULT get_ZoruduRtyle(KvZoruduRtyleEnum* value) override { return Get(ZoruduRtyle, value); }
   HRESULT put_ZoruduRtyle(KvZoruduRtyleEnum value) override { return Put(ZoruduRtyle, value); }

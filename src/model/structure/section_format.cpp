@@ -10,7 +10,8 @@ struct Description<IKVXSectionFormat> : DualInterface<IKVXSectionFormat> {
   static constexpr Slots slots[] = {
       CloneableMembers(u"SectionFormat"),
       TAVRIN_PROPERTY(EnableSuppress, 1, u"True if the section is suppressed."),
-      TAVRIN_PROPERTY(EnablePrintAtBottomOfPage, 2, u"True if each group value is printed only at the bottom of a page."),
+      TAVRIN_PROPERTY(EnablePrintAtBottomOfPage, 2,
+                      u"True if each group value is printed only at the bottom of a page."),
       TAVRIN_PROPERTY(EnableNewPageAfter, 3, u"True if a new page is inserted after the section."),
       TAVRIN_PROPERTY(EnableNewPageBefore, 4, u"True if a new page is inserted before the section."),
       TAVRIN_PROPERTY(EnableKeepTogether, 5, u"True if the section is printed in the same page."),
@@ -57,7 +58,8 @@ struct CKVXSectionFormatData : DataPart<CKVXSectionFormatData, IKVXSectionFormat
 class CKVXSectionFormat final : public Model<IKVXSectionFormat, CKVXSectionFormatData> {
  public:
   static constexpr CoClass coclass = {.id = CLSID_SectionFormat, .name = u"SectionFormat"};
-  using Interfaces = InterfaceMap<IKVXSectionFormat, IDispatch, XmlInterfaces, ISPersistXmlContentReference, IMarshal, IKVXObject>;
+  using Interfaces =
+      InterfaceMap<IKVXSectionFormat, IDispatch, XmlInterfaces, ISPersistXmlContentReference, IMarshal, IKVXObject>;
 
   HRESULT get_EnableSuppress(VARIANT_BOOL* value) override { return Get(EnableSuppress, value); }
   HRESULT put_EnableSuppress(VARIANT_BOOL value) override { return Put(EnableSuppress, value); }
@@ -71,7 +73,9 @@ class CKVXSectionFormat final : public Model<IKVXSectionFormat, CKVXSectionForma
   HRESULT put_EnableKeepTogether(VARIANT_BOOL value) override { return Put(EnableKeepTogether, value); }
   HRESULT get_EnableSuppressIfBlank(VARIANT_BOOL* value) override { return Get(EnableSuppressIfBlank, value); }
   HRESULT put_EnableSuppressIfBlank(VARIANT_BOOL value) override { return Put(EnableSuppressIfBlank, value); }
-  HRESULT get_EnableResetPageNumberAfter(VARIANT_BOOL* value) override { return Get(EnableResetPageNumberAfter, value); }
+  HRESULT get_EnableResetPageNumberAfter(VARIANT_BOOL* value) override {
+    return Get(EnableResetPageNumberAfter, value);
+  }
   HRESULT put_EnableResetPageNumberAfter(VARIANT_BOOL value) override { return Put(EnableResetPageNumberAfter, value); }
   HRESULT get_EnableUnderlaySection(VARIANT_BOOL* value) override { return Get(EnableUnderlaySection, value); }
   HRESULT put_EnableUnderlaySection(VARIANT_BOOL value) override { return Put(EnableUnderlaySection, value); }
@@ -82,7 +86,9 @@ class CKVXSectionFormat final : public Model<IKVXSectionFormat, CKVXSectionForma
   HRESULT get_ConditionFormulas(IKVXSectionAreaFormatConditionFormulas** value) override {
     return GetOrCreate(ConditionFormulas, CLSID_SectionAreaFormatConditionFormulas, value);
   }
-  HRESULT put_ConditionFormulas(IKVXSectionAreaFormatConditionFormulas* value) override { return Put(ConditionFormulas, value); }
+  HRESULT put_ConditionFormulas(IKVXSectionAreaFormatConditionFormulas* value) override {
+    return Put(ConditionFormulas, value);
+  }
   HRESULT get_PageOrientation(KvPaperOrientationEnum* value) override { return Get(PageOrientation, value); }
   HRESULT put_PageOrientation(KvPaperOrientationEnum value) override { return Put(PageOrientation, value); }
 };

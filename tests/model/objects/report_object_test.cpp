@@ -97,7 +97,8 @@ TEST(ReportObjects, KeepTheClassOfEachItemAndIndexAllByName) {
   Ok(objects->Add(field));
 
   for (const XmlPath path : bothPaths) {
-    EXPECT_THAT(MembersXml(objects, path), testing::StartsWith(R"(<ReportObject xsi:type="KorvelZorudur.ReportObject">)"));
+    EXPECT_THAT(MembersXml(objects, path),
+                testing::StartsWith(R"(<ReportObject xsi:type="KorvelZorudur.ReportObject">)"));
     const auto loaded = Read(Reloaded(objects, {path}), &IKVXReportObjects::get_Item, CComVariant(u"Amount"));
     EXPECT_EQ(Read(loaded, &IKVXReportObject::get_ClassName), "KorvelZorudur.FieldObject");
   }

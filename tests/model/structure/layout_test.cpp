@@ -169,8 +169,12 @@ TEST(AreaKind, FailsWhenThePrefixCannotBeDeclared) {
 
 TEST(ReportStyle, IsWrittenAsItsLowByteAndTheChartFlag) {
   const std::pair<LONG, const char*> cases[] = {
-      {3, "Table"}, {0x103, "Table,WithChart"}, {0x100, "Standard,WithChart"}, {0x1FF, "None,WithChart"},
-      {0x203, "Table"}, {42, "None"},
+      {3, "Table"},
+      {0x103, "Table,WithChart"},
+      {0x100, "Standard,WithChart"},
+      {0x1FF, "None,WithChart"},
+      {0x203, "Table"},
+      {42, "None"},
   };
   const auto definition = NewDefinition();
   for (const auto& [style, text] : cases) {
@@ -189,8 +193,12 @@ TEST(ReportStyle, IsReadAsTheUnionOfItsTags) {
     return Read(definition, &IKVXReportDefinition::get_ZoruduRtyle);
   };
   const std::pair<const char*, LONG> cases[] = {
-      {" Table , Other,WithChart", 259}, {"WithChart", 256}, {"LeadingBreak,RedBlueBorder", 9},
-      {"Standard", 0}, {"table", 255}, {"", 255},
+      {" Table , Other,WithChart", 259},
+      {"WithChart", 256},
+      {"LeadingBreak,RedBlueBorder", 9},
+      {"Standard", 0},
+      {"table", 255},
+      {"", 255},
   };
   for (const auto& [text, style] : cases) {
     for (const XmlPath path : bothPaths) EXPECT_EQ(loaded(Element("ZoruduRtyle", text), path), style) << text;
