@@ -21,8 +21,6 @@ Parameter ReadParameter(ITypeInfo* owner, const ELEMDESC& element) {
   Parameter parameter = {type->vt, (element.paramdesc.wParamFlags & PARAMFLAG_FRETVAL) != 0, IDispatch::iid, {}};
   if (type->vt != VT_USERDEFINED) return parameter;
 
-  if (CComPtr<ITypeInfo> t; FAILED(owner->GetRefTypeInfo(type->hreftype, t.Out())))
-    return {VT_I4, parameter.isResult, {}, {}};  // Until the siblings exist.
   const CComPtr<ITypeInfo> user = Referenced(owner, type->hreftype);
   const TYPEATTR attributes = AttributesOf(user);
   parameter.type = attributes.typekind == TKIND_ENUM ? VT_I4 : VT_DISPATCH;
@@ -61,7 +59,7 @@ void AppendFunctions(CComPtr<ITypeInfo> type, std::vector<Function>& functions) 
 CComPtr<ITypeLib> RegisteredLibrary(REFGUID libraryId) {
   Ok(RegisterLibrariesForProcess());
   CComPtr<ITypeLib> library;
-  LoadRegTypeLib(libraryId, 1, 0, 0x409, library.Out());
+  Ok(LoadRegTypeLib(libraryId, 1, 0, 0x409, library.Out()));
   return library;
 }
 
@@ -82,7 +80,7 @@ std::string NameOf(ITypeInfo* type, MEMBERID member) {
 std::vector<ClassType> ServedClasses(REFGUID libraryId) {
   const CComPtr<ITypeLib> library = RegisteredLibrary(libraryId);
   std::vector<ClassType> classes;
-  for (UINT i = 0; library && i < library->GetTypeInfoCount(); ++i) {
+  for (UINT i = 0; i < library->GetTypeInfoCount(); ++i) {
     const CComPtr<ITypeInfo> type = Read(library, &ITypeLib::GetTypeInfo, i);
     const TYPEATTR attributes = AttributesOf(type);
     CComPtr<IUnknown> object;

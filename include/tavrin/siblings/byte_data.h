@@ -10,8 +10,7 @@ inline constexpr CLSID CLSID_ByteData = "{BA287FE0-69C9-4E55-9DE1-80CF9DCE563C}"
 struct IKVXByteData : ICloneable<IKVXByteData> {
   static constexpr IID iid = "{6AD4090D-5DD3-4BE6-AFDD-C926B8CF8BFE}"_guid;
 
-  // The bytes, as a one-dimensional array of VT_UI1. The put also takes VT_EMPTY for no bytes; any other type gives
-  // DISP_E_TYPEMISMATCH.
+  // An array of VT_UI1, or VT_EMPTY for no bytes. A put of any other type gives DISP_E_TYPEMISMATCH.
   virtual HRESULT get_Bytes(VARIANT* value) = 0;
   virtual HRESULT put_Bytes(VARIANT value) = 0;
 };

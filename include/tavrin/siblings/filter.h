@@ -8,6 +8,7 @@ inline constexpr CLSID CLSID_FilterItem = "{A5A046FC-AA21-4765-A37B-0F89C27BB6B7
 inline constexpr CLSID CLSID_FieldFilterItem = "{48769E5F-8CE3-48AE-A6F6-D98538ED5FC5}"_guid;
 inline constexpr CLSID CLSID_FilterItems = "{80A654B5-840B-4143-B851-E8BE269EE185}"_guid;
 inline constexpr CLSID CLSID_Filter = "{499537DD-6C22-42BB-9FEF-2F9D52141D9F}"_guid;
+inline constexpr CLSID CLSID_Filters = "{6C4AEC51-DBA8-4AF3-9469-B6C9BF718FAE}"_guid;
 
 // One piece of a condition. The class FilterItem is this and no more, and serves for "and", "or" and brackets.
 struct IKVXFilterItem : ICloneable<IKVXFilterItem> {
@@ -35,11 +36,16 @@ struct IKVXFilter : ICloneable<IKVXFilter> {
 
   virtual HRESULT get_Name(BSTR* value) = 0;
   virtual HRESULT put_Name(BSTR value) = 0;
-  // The condition piece by piece. Created by the first get.
+  // The condition piece by piece. Never null.
   virtual HRESULT get_Items(IKVXFilterItems** value) = 0;
+  virtual HRESULT put_Items(IKVXFilterItems* value) = 0;
   // The condition as a formula.
   virtual HRESULT get_Text(BSTR* value) = 0;
   virtual HRESULT put_Text(BSTR value) = 0;
+};
+
+struct IKVXFilters : ICollection<IKVXFilters, IKVXFilter> {
+  static constexpr IID iid = "{B0F92E24-24EB-4C58-907E-D4A39F41EA6A}"_guid;
 };
 
 }  // namespace tavrin
