@@ -49,7 +49,7 @@ TEST(ReportDocument, SavesItsDefaultsAndLoadsThemOverItsChildren) {
   for (const XmlPath path : bothPaths) {
     const std::string xml = MembersXml(NewDocument(), path);
     EXPECT_EQ(xml, R"(<Name xsi:nil="true"/><RemoteID xsi:nil="true"/><UID/><Options>0</Options>)"
-                   R"(<Timestamp VariantType="Empty"/><Database/><DataDefinition/><SummaryInfo/><ReportDefinition/>)"
+                   R"(<Timestamp VariantType="Nothing"/><Database/><DataDefinition/><SummaryInfo/><ReportDefinition/>)"
                    "<PrintOptions/><ReportOptions/><XMLExportFormats/><CubeViewDocument/><MajorVersion>0</MajorVersion>"
                    "<MinorVersion>0</MinorVersion><ExcelViewDocument/>");
     const auto document = NewDocument();
