@@ -28,6 +28,7 @@ const std::map<std::string, std::string> notCarried = {
     // Text
 
     // Requests
+    {"TotallerRequestContext.MaxNodeCounts", "document events"},  // Stored requests have no element for it.
 
     // Export options
 
@@ -39,6 +40,7 @@ const std::map<std::string, HRESULT> nullPointerResults = {
     // Report objects
 
     // Requests
+    {"SortInfos.Find", E_INVALIDARG},
 
     // Export options
     {"ExportOptions.createExportOptionsByFormat", S_FALSE},
