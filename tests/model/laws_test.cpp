@@ -135,6 +135,11 @@ Instance Altered(Instance instance);
 CComVariant OtherValue(const Property& property, const ClassType& type) {
   const Parameter& parameter = property.put.parameters.front();
   CComVariant value = Instance(type).Do(property.through, property.get);
+  if (type.name == "ByteData") {
+    value.vt = VT_ARRAY | VT_UI1;
+    value.parray = SafeArrayCreateVector(VT_UI1, 0, 5);
+    return value;
+  }
   switch (parameter.type) {
     case VT_BOOL: return value.boolVal == VARIANT_FALSE;
     case VT_BSTR:
@@ -169,6 +174,7 @@ bool AreSame(CComVariant a, CComVariant b) {
   if (a.vt == VT_DISPATCH) {
     return a.pdispVal && b.pdispVal && InstanceOf(a.pdispVal).Equals(InstanceOf(b.pdispVal));
   }
+  if (a.vt & VT_ARRAY) return b.vt == a.vt && a.parray->rgsabound->cElements == b.parray->rgsabound->cElements;
   Ok(VariantChangeType(&a, &a, 0, VT_BSTR));
   Ok(VariantChangeType(&b, &b, 0, VT_BSTR));
   return BstrView(a.bstrVal) == BstrView(b.bstrVal);
