@@ -34,7 +34,7 @@ TEST(Errors, ADescriptionIsTheSystemTextAndTheName) {
 TEST(Errors, TheExtendedErrorObjectGetsEachPlaceAndTheCause) {
   const ComError plain(E_FAIL, ErrorOf([] { ThrowModuleError(E_FAIL, u"why"); }));
 
-  const ScratchRegistry registry;
+  const ScratchRegistry registry{};
   const std::u16string key = u"CLSID\\" + GuidText(CLSID_ExtendedErrorInfo) + u"\\InprocServer32";
   const std::u16string server = ToUtf16(ERROR_SERVER);
   const RegistryRow rows[] = {{.key = key.c_str(), .data = server.c_str()}};

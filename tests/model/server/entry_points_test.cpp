@@ -1,9 +1,12 @@
 #include <thread>
 
+#include "servers/counter_server.h"
 #include "support/objects.h"
 #include "support/scratch_registry.h"
 #include "tavrin/library_ids.h"
 #include "tavrin/model/formats/border.h"
+#include "tavrin/model/structure/report_definition.h"
+#include "tavrin/model/structure/report_document.h"
 #include "tavrin/platform/module.h"
 #include "tavrin/platform/registry.h"
 
@@ -12,6 +15,9 @@ namespace {
 
 class EntryPoints : public testing::Test {
  protected:
+  // Registration removes the keys that this process has for itself, which other tests need.
+  ~EntryPoints() override { RegisterServerForProcess(ModulePath(module.get()).c_str()); }
+
   HRESULT Run(const char* entryPoint) const { return FindExport<HRESULT()>(module.get(), entryPoint)(); }
 
   HRESULT GetFactory(REFCLSID classId, void** factory) const {
@@ -26,7 +32,7 @@ class EntryPoints : public testing::Test {
 
   static std::u16string ClassKey(REFCLSID classId) { return u"CLSID\\" + GuidText(classId); }
 
-  const ScratchRegistry registry;
+  const ScratchRegistry registry{};
   const LoadedModule module{LoadLibraryW(ToUtf16(TAVRIN_LIBRARY).c_str())};
 };
 
@@ -65,11 +71,30 @@ TEST_F(EntryPoints, RegistrationWritesTheKeysAndUnregistrationRemovesThem) {
   EXPECT_EQ(Value(u"KorvelZorudur.Border"), "Border Class");
   EXPECT_EQ(Value(u"KorvelZorudur.Border\\CLSID"), ToUtf8(GuidText(CLSID_Border)));
   EXPECT_EQ(Value(ClassKey(CLSID_ConditionFormula)), "C0nditionFormula Class");
+  EXPECT_EQ(Value(ClassKey(CLSID_ReportDocument)), "ReportDocument Class");
+  EXPECT_EQ(Value(ClassKey(CLSID_ReportDocument) + u"\\ProgID"), std::nullopt);
+  EXPECT_EQ(Value(u"KorvelZorudur.ReportDocument"), std::nullopt);
   EXPECT_THAT(registry.Text(), testing::HasSubstr(ToUtf8(border) + "\\Programmable"));
 
-  // The keys that this process has for itself go too, and other tests need them.
-  EXPECT_EXIT(std::_Exit(Run("DllUnregisterServer")), testing::ExitedWithCode(0), "");
+  Ok(Run("DllUnregisterServer"));
   EXPECT_THAT(registry.Text(), testing::Not(testing::HasSubstr("{")));
+}
+
+TEST_F(EntryPoints, UnregistrationRegistersTheServerOfTheOtherViewAgainWhateverItsPath) {
+  const std::filesystem::path other = registry.folder / "a \"quoted\" $(name); of a server.so";
+  std::filesystem::copy_file(COUNTER_SERVER, other);
+  const std::u16string path = ToUtf16(other.native());
+  RegistryKey key;
+  const std::u16string name = ClassKey(CLSID_ReportDefinition) + u"\\InprocServer32";
+  ASSERT_EQ(RegCreateKeyExW(HKEY_CLASSES_ROOT, name.c_str(), 0, nullptr, 0, KEY_WRITE | KEY_WOW64_32KEY, nullptr,
+                            key.Out(), nullptr),
+            ERROR_SUCCESS);
+  ASSERT_EQ(RegSetValueExW(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(path.c_str()),
+                           static_cast<DWORD>((path.size() + 1) * sizeof(OLECHAR))),
+            ERROR_SUCCESS);
+
+  Ok(Run("DllUnregisterServer"));
+  EXPECT_EQ(Value(ClassKey(counterClassId) + u"\\InprocServer32"), other.native());
 }
 
 }  // namespace
