@@ -5,6 +5,7 @@
 #include "tavrin/model/export/page_based_export_format_options.h"
 #include "tavrin/model/formats/condition_formulas.h"
 #include "tavrin/model/structure/area.h"
+#include "tavrin/model/text/text_object.h"
 
 namespace tavrin {
 
@@ -166,6 +167,18 @@ constexpr TypeDescription reportObject2 =
 // Report objects
 
 // Text
+constexpr TypeDescription textObject2 =
+    DeclareCoClass<IKVXTextObject>({.id = "{C6482413-2541-4F4D-894D-F362F7BE75ED}"_guid,
+                                    .name = u"TextObject2",
+                                    .help = placeholderHelp,
+                                    .creatable = false,
+                                    .hidden = true});
+constexpr TypeDescription paragraphElement2 =
+    DeclareCoClass<IKVXParagraphElement>({.id = "{5A142198-FE33-44A4-BE4A-2D5C12AD7738}"_guid,
+                                          .name = u"ParagraphElement2",
+                                          .help = placeholderHelp,
+                                          .creatable = false,
+                                          .hidden = true});
 
 // Export options
 constexpr TypeDescription pageBasedExportFormatOptions = DeclareCoClass<IKVXPageBasedExportFormatOptions>(
@@ -189,6 +202,8 @@ constexpr const TypeDescription* otherTypes[] = {
     // Report objects
 
     // Text
+    &textObject2,
+    &paragraphElement2,
 
     // Export options
     &pageBasedExportFormatOptions,

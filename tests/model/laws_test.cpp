@@ -26,6 +26,15 @@ const std::map<std::string, std::string> notCarried = {
     {"FieldObject.Kind", "put compare clone document events"},  // Only the generic object heeds the put.
 
     // Text
+    {"TextObject.Kind", "put compare clone document events"},          // As the field object.
+    {"FieldHeadingObject.Kind", "put compare clone document events"},  // Likewise.
+    {"SimpleTextObject.Kind", "put compare clone document events"},    // Likewise.
+    {"TextObject.FontColor", "compare clone document events"},     // Lives on in the paragraphs, and there are none.
+    {"TextObject.ReadingOrder", "compare clone document events"},  // Likewise.
+    {"FieldHeadingObject.FontColor", "compare clone document events"},     // Likewise.
+    {"FieldHeadingObject.ReadingOrder", "compare clone document events"},  // Likewise.
+    {"Paragraph.FontColor", "compare clone document events"},              // Lives on in the elements.
+    {"ParagraphElement.Kind", "compare document events"},                  // A plain element only copies its kind.
 
     // Requests
     {"TotallerRequestContext.MaxNodeCounts", "document events"},  // Stored requests have no element for it.
