@@ -4,6 +4,8 @@
 #include "tavrin/library_ids.h"
 #include "tavrin/model/export/page_based_export_format_options.h"
 #include "tavrin/model/formats/condition_formulas.h"
+#include "tavrin/model/objects/drawing_object.h"
+#include "tavrin/model/objects/graphic_object.h"
 #include "tavrin/model/structure/area.h"
 #include "tavrin/model/text/text_object.h"
 
@@ -165,6 +167,16 @@ constexpr TypeDescription reportObject2 =
                                       .hidden = true});
 
 // Report objects
+constexpr TypeDescription drawingObject = DeclareCoClass<IKVXDrawingObject>(
+    {.id = "{082A9667-E3CA-4965-A1C5-2040702D62B2}"_guid, .name = u"DrawingObject", .creatable = false});
+constexpr TypeDescription graphicObject = DeclareCoClass<IKVXGraphicObject>(
+    {.id = "{43D34EC4-D2D6-4EF6-B346-D2EEC2DEFE5C}"_guid, .name = u"GraphicObject", .creatable = false});
+constexpr TypeDescription graphicObject2 =
+    DeclareCoClass<IKVXGraphicObject>({.id = "{68086014-9653-46D9-8714-693E97323924}"_guid,
+                                       .name = u"GraphicObject2",
+                                       .help = placeholderHelp,
+                                       .creatable = false,
+                                       .hidden = true});
 
 // Text
 constexpr TypeDescription textObject2 =
@@ -200,6 +212,9 @@ constexpr const TypeDescription* otherTypes[] = {
     &reportObject2,
 
     // Report objects
+    &drawingObject,
+    &graphicObject,
+    &graphicObject2,
 
     // Text
     &textObject2,

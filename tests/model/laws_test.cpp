@@ -24,6 +24,15 @@ const std::map<std::string, std::string> notCarried = {
 
     // Report objects
     {"FieldObject.Kind", "put compare clone document events"},  // Only the generic object heeds the put.
+    {"LineObject.Kind", "put compare clone document events"},
+    {"BoxObject.Kind", "put compare clone document events"},
+    {"PictureObject.Kind", "put compare clone document events"},
+    {"BlobFieldObject.Kind", "put compare clone document events"},
+    {"SubreportObject.Kind", "put compare clone document events"},
+    {"CrossTabObject.Kind", "put compare clone document events"},
+    {"MapObject.Kind", "put compare clone document events"},
+    {"OlapGridObject.Kind", "put compare clone document events"},
+    {"FlashObject.Kind", "put compare clone document events"},
 
     // Text
     {"TextObject.Kind", "put compare clone document events"},          // As the field object.
@@ -47,6 +56,8 @@ const std::map<std::string, std::string> notCarried = {
 // The gets and methods that answer a null out-pointer with something other than E_POINTER.
 const std::map<std::string, HRESULT> nullPointerResults = {
     // Report objects
+    {"PictureObject.PictureType", E_INVALIDARG},
+    {"PictureObject.PictureData", E_INVALIDARG},
 
     // Requests
     {"SortInfos.Find", E_INVALIDARG},
