@@ -55,6 +55,15 @@ TEST(Collection, ResolvesAnIndexByPositionOrByExactName) {
   }
 }
 
+TEST(Collection, TakesANameInAScriptsVariable) {
+  const auto a = NewSample(u"a");
+  CComVariant variable = u"a";
+  VARIANT reference = {};
+  reference.vt = VT_VARIANT | VT_BYREF;
+  reference.pvarVal = &variable;
+  EXPECT_EQ(GetByName(NewSamples({nullptr, a}), u"Item", {reference}).pdispVal, a.get());
+}
+
 TEST(Collection, FindsByEqualityAndKeepsItsItemsWhenItReserves) {
   const auto samples = NewSamples({NewSample(u"a"), nullptr, NewSample(u"b"), NewSample(u"b")});
   EXPECT_EQ(samples->EnsureCapacity(-5), S_OK);

@@ -3,6 +3,7 @@
 
 #include <concepts>
 
+#include "framework/errors.h"
 #include "framework/values/variant_util.h"
 #include "tavrin/framework/object.h"
 #include "tavrin/platform/bstr.h"
@@ -39,6 +40,22 @@ CComPtr<Interface> Require(IUnknown* object) {
   CComPtr<Interface> result;
   if (const HRESULT hr = object->QueryInterface(Interface::iid, result.OutVoid()); FAILED(hr)) throw ComError(hr);
   return result;
+}
+
+// These two read a collection through its interface, for it may be a host's own. No collection counts as an empty one.
+template <class Collection>
+LONG ReadCount(Collection* collection, SourceLocation where = SourceLocation::Current()) {
+  LONG count = 0;
+  if (collection) ThrowIfFailed(collection->get_Count(&count), where);
+  return count;
+}
+
+template <class Collection>
+auto ReadItem(Collection& collection, LONG position, SourceLocation where = SourceLocation::Current()) {
+  using Index = std::conditional_t<std::same_as<typename Collection::IndexType, VARIANT>, CComVariant, LONG>;
+  CComPtr<typename Collection::ItemType> item;
+  ThrowIfFailed(collection.get_Item(Index(position), item.Out()), where);
+  return item;
 }
 
 // What a copy of its holder gets: a clone if the copy is deep, else the child itself. Null stays null.

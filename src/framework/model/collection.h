@@ -29,17 +29,9 @@ struct CollectionItems : DataPart<CollectionItems<Collection>, Collection> {
   }
 
   bool EqualItems(Collection& other) {
-    LONG count = 0;
-    Check(other.get_Count(&count));
-    if (count != items.Count()) return false;
-    for (LONG i = 0; i < count; ++i) {
-      CComPtr<Item> theirs;
-      if constexpr (std::same_as<typename Collection::IndexType, VARIANT>) {
-        Check(other.get_Item(CComVariant(i), theirs.Out()));
-      } else {
-        Check(other.get_Item(i, theirs.Out()));
-      }
-      if (!IsEqualObject(ItemAt(i), theirs.get())) return false;
+    if (ReadCount(&other) != items.Count()) return false;
+    for (LONG i = 0; i < items.Count(); ++i) {
+      if (!IsEqualObject(ItemAt(i), ReadItem(other, i).get())) return false;
     }
     return true;
   }
@@ -140,13 +132,12 @@ class CloneableCollection : public Model<Collection, DataType> {
 
   // A string is the exact Name of an item; anything else is a number, whose range the operation tests.
   LONG PositionOf(const VARIANT& index) const {
-    const VARIANT value = DereferenceVariant(index);
     LONG position = 0;
-    if (value.vt != VT_BSTR) {
+    if ((index.vt & ~VT_BYREF) != VT_BSTR) {
       if (const HRESULT hr = VariantToLong(index, &position); FAILED(hr)) throw ComError(hr);
       return position;
     }
-    position = FindPositionByName(value.bstrVal);
+    position = FindPositionByName(DereferenceVariant(index).bstrVal);
     if (position < 0) throw ComError(E_INVALIDARG);
     return position;
   }

@@ -46,13 +46,12 @@ struct ConditionFormulasData : DataPart<ConditionFormulasData<Key>, IKVXConditio
 
   // Walks only this side, so where the counts agree a null entry here matches a missing one there.
   bool EqualFormulas(IKVXConditionFormulas& other) {
-    LONG count = 0;
-    Check(other.get_Count(&count));
-    return count == int_cast(formulas.entries.size()) && std::ranges::all_of(formulas.entries, [&](const auto& entry) {
-             CComPtr<IKVXConditionFormula> theirs;
-             Check(other.get_InternalItem(entry.first, theirs.Out()));
-             return IsEqualObject(theirs.get(), entry.second.get());
-           });
+    if (ReadCount(&other) != int_cast(formulas.entries.size())) return false;
+    return std::ranges::all_of(formulas.entries, [&](const auto& entry) {
+      CComPtr<IKVXConditionFormula> theirs;
+      Check(other.get_InternalItem(entry.first, theirs.Out()));
+      return IsEqualObject(theirs.get(), entry.second.get());
+    });
   }
 
   static constexpr _sax_util::CSAXEnum2ConditionFormulaMapSerializer serializer{tagMap<Key>};

@@ -53,8 +53,7 @@ CComPtr<Interface> CloneOf(Interface& object, VARIANT_BOOL deep = VARIANT_TRUE) 
 // The item at the position that a search for `sought` gave.
 template <class Collection, class Item = typename Collection::ItemType>
 CComPtr<Item> FoundItem(Collection& collection, LONG position, std::u16string_view sought) {
-  CComPtr<Item> item;
-  if (position >= 0) ThrowIfFailed(collection.get_Item(position, item.Out()));
+  CComPtr<Item> item = position >= 0 ? ReadItem(collection, position) : nullptr;
   if (!item) ThrowWithMessage(TYPE_E_ELEMENTNOTFOUND, sought);
   return item;
 }
@@ -107,12 +106,10 @@ class DataDefinitionMapContext {
                        CComPtr<Item> (Self::*map)(Item&)) {
     const CComPtr<Collection> from = Part(source, getList);
     const CComPtr<Collection> to = Part(target, getList);
-    LONG count = 0;
-    ThrowIfFailed(from->get_Count(&count));
+    const LONG count = ReadCount(from.get());
     if (count > 0) ThrowIfFailed(to->EnsureCapacity(count));
     for (LONG i = 0; i < count; ++i) {
-      CComPtr<Item> item;
-      ThrowIfFailed(from->get_Item(i, item.Out()));
+      const CComPtr<Item> item = ReadItem(*from, i);
       ThrowIfFailed(to->Add(item ? (this->*map)(*item) : nullptr));
     }
   }

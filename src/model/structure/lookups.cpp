@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "framework/errors.h"
+#include "framework/model/children.h"
 #include "tavrin/platform/text.h"
 #include "tavrin/platform/variant.h"
 
@@ -11,27 +11,13 @@ namespace {
 
 enum class Direction : BYTE { down, up };
 
-template <class Collection>
-LONG CountOf(Collection* collection) {
-  LONG count = 0;
-  if (collection) ThrowIfFailed(collection->get_Count(&count));
-  return count;
-}
-
-template <class Collection>
-auto ItemAt(Collection& collection, LONG position) {
-  CComPtr<typename Collection::ItemType> item;
-  ThrowIfFailed(collection.get_Item(CComVariant(position), item.Out()));
-  return item;
-}
-
 // The first object that `search` gives for an item of the collection.
 template <class Collection, class Search>
 auto FirstFound(Collection* collection, Search search, Direction direction = Direction::down)
     -> std::invoke_result_t<Search, typename Collection::ItemType&> {
-  const LONG count = CountOf(collection);
+  const LONG count = ReadCount(collection);
   for (LONG i = 0; i < count; ++i) {
-    const auto item = ItemAt(*collection, direction == Direction::down ? i : count - 1 - i);
+    const auto item = ReadItem(*collection, direction == Direction::down ? i : count - 1 - i);
     if (!item) continue;
     if (auto found = search(*item)) return found;
   }
@@ -71,9 +57,9 @@ CComPtr<IKVXArea> FindArea(IKVXAreas* areas, KvAreaSectionKindEnum kind, LONG in
 }
 
 CComPtr<IKVXArea> FindDetailAreaAtMiddle(IKVXAreas* areas) {
-  const LONG count = CountOf(areas);
+  const LONG count = ReadCount(areas);
   if (count % 2 != 1) return nullptr;
-  const auto middle = ItemAt(*areas, count / 2);
+  const auto middle = ReadItem(*areas, count / 2);
   return middle && KindOf(*middle) == kvAreaSectionKindDetail ? middle : nullptr;
 }
 

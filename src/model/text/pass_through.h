@@ -9,30 +9,16 @@
 namespace tavrin {
 
 template <class Collection>
-LONG ChildCount(Collection* children) {
-  LONG count = 0;
-  if (children) Check(children->get_Count(&count));
-  return count;
-}
-
-template <class Collection>
-auto ChildAt(Collection& children, LONG position) {
-  CComPtr<typename Collection::ItemType> child;
-  Check(children.get_Item(position, child.Out()));
-  return child;
-}
-
-template <class Collection>
 auto FirstChild(Collection* children) {
-  return ChildCount(children) > 0 ? ChildAt(*children, 0) : nullptr;
+  return ReadCount(children) > 0 ? ReadItem(*children, 0) : nullptr;
 }
 
 // Passes over null items.
 template <class Collection, class Visit>
 void ForEachChild(Collection* children, Visit visit) {
-  const LONG count = ChildCount(children);
+  const LONG count = ReadCount(children);
   for (LONG i = 0; i < count; ++i) {
-    if (const auto child = ChildAt(*children, i)) visit(*child);
+    if (const auto child = ReadItem(*children, i)) visit(*child);
   }
 }
 

@@ -46,10 +46,10 @@ HRESULT IKVXTextObjectImplProperties::GetText(BSTR* value) const {
   *value = nullptr;
   return Guard([&] {
     std::u16string text;
-    const LONG count = ChildCount(Paragraphs.get());
+    const LONG count = ReadCount(Paragraphs.get());
     for (LONG i = 0; i < count; ++i) {
       if (i > 0) text += u'\n';  // A null paragraph is an empty line.
-      if (const auto paragraph = ChildAt(*Paragraphs, i)) AppendText(*paragraph, text);
+      if (const auto paragraph = ReadItem(*Paragraphs, i)) AppendText(*paragraph, text);
     }
     *value = CComBSTR(text).Detach();
   });

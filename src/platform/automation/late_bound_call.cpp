@@ -50,6 +50,11 @@ class Slot {
     const VARTYPE type = parameter.type;
     const bool writable = parameter.direction != ParameterDirection::in;
     if ((argument.vt & VT_BYREF) && !argument.byref) return E_INVALIDARG;
+    // A script passes its variables so.
+    if (!writable && type == VT_VARIANT && argument.vt == (VT_BYREF | VT_VARIANT)) {
+      address_ = argument.pvarVal;
+      return S_OK;
+    }
     if (!writable && !IsInterfacePointer(type) && (type == VT_VARIANT || type == argument.vt)) {
       address_ = ValueAddress(argument, type);
       return S_OK;
