@@ -12,10 +12,10 @@
 #include <memory>
 #include <string>
 
+#include "tavrin/host/objects.h"
 #include "tavrin/host/xml.h"
 #include "tavrin/model/objects/field_object.h"
 #include "tavrin/model/structure/report_document.h"
-#include "tavrin/platform/activation.h"
 
 using namespace tavrin;
 
@@ -25,20 +25,6 @@ constexpr int fieldCount = 10'000;
 constexpr int fewFields = 4'000;
 constexpr int manyFields = 40'000;
 
-template <class Interface>
-CComPtr<Interface> New(REFCLSID classId) {
-  CComPtr<Interface> object;
-  Check(CreateInstance(classId, object));
-  return object;
-}
-
-template <class Object, class Owner, class Child>
-CComPtr<Child> Get(const Object& object, HRESULT (Owner::*get)(Child**)) {
-  CComPtr<Child> child;
-  Check((*object.*get)(child.Out()));
-  return child;
-}
-
 CComPtr<IKVXFieldObject> BuildField(int number) {
   const std::u16string digits = ToUtf16(std::to_string(number));
   auto field = New<IKVXFieldObject>(CLSID_FieldObject);
@@ -46,20 +32,20 @@ CComPtr<IKVXFieldObject> BuildField(int number) {
   Check(field->put_DataSource(CComBSTR(u"{Orders.Column" + digits + u"}")));
   Check(field->put_Left(number % 10 * 1440));
   Check(field->put_Top(number / 10 % 10 * 200));
-  Check(Get(field, &IKVXFieldObject::get_Border)->put_BottomLineStyle(kvLineStyleSingle));
+  Check(ChildOf(field, &IKVXFieldObject::get_Border)->put_BottomLineStyle(kvLineStyleSingle));
 
-  const auto format = Get(field, &IKVXFieldObject::get_Format);
+  const auto format = ChildOf(field, &IKVXFieldObject::get_Format);
   Check(format->put_HorizontalAlignment(kvAlignmentRight));
   if (number % 10 == 0) {
     CComPtr<IKVXConditionFormula> formula;
-    Check(Get(format, &IKVXObjectFormat::get_ConditionFormulas)
+    Check(ChildOf(format, &IKVXObjectFormat::get_ConditionFormulas)
               ->get_Formula(kvObjectFormatConditionFormulaTypeEnableSuppress, formula.Out()));
     Check(formula->put_Text(CComBSTR(u"CurrentFieldValue < " + digits)));
   }
 
-  const auto fieldFormat = Get(field, &IKVXFieldObject::get_FieldFormat);
-  Check(Get(fieldFormat, &IKVXFieldFormat::get_CommonFormat)->put_EnableSystemDefault(VARIANT_FALSE));
-  Check(Get(fieldFormat, &IKVXFieldFormat::get_NumericFormat)->put_NDecimalPlaces(number % 4));
+  const auto fieldFormat = ChildOf(field, &IKVXFieldObject::get_FieldFormat);
+  Check(ChildOf(fieldFormat, &IKVXFieldFormat::get_CommonFormat)->put_EnableSystemDefault(VARIANT_FALSE));
+  Check(ChildOf(fieldFormat, &IKVXFieldFormat::get_NumericFormat)->put_NDecimalPlaces(number % 4));
 
   const auto fontColor = New<IKVXFontColor>(CLSID_FontColor);
   Check(fontColor->put_Color(number));
@@ -71,13 +57,14 @@ CComPtr<IKVXDocument> BuildReport(int fields) {
   const auto report = New<IKVXReportDocument>(CLSID_ReportDocument);
   const auto area = New<IKVXArea>(CLSID_Area);
   Check(area->put_Kind(kvAreaSectionKindDetail));
-  Check(Get(Get(report, &IKVXReportDocument::get_ReportDefinition), &IKVXReportDefinition::get_Areas)->Add(area));
+  Check(
+      ChildOf(ChildOf(report, &IKVXReportDocument::get_ReportDefinition), &IKVXReportDefinition::get_Areas)->Add(area));
   CComPtr<IKVXReportObjects> objects;
   for (int number = 0; number < fields; ++number) {
     if (number % 100 == 0) {
       const auto section = New<IKVXSection>(CLSID_Section);
-      Check(Get(area, &IKVXArea::get_Sections)->Add(section));
-      objects = Get(section, &IKVXSection::get_ReportObjects);
+      Check(ChildOf(area, &IKVXArea::get_Sections)->Add(section));
+      objects = ChildOf(section, &IKVXSection::get_ReportObjects);
     }
     Check(objects->Add(BuildField(number)));
   }

@@ -1,34 +1,22 @@
 // Builds a small sales report, saves it, loads it back, and changes a clone of it.
 //
 //   sales_report [file]      Without a file, the report is saved beside the program.
+//
+// Every call gives an HRESULT, and Check throws a failed one. CComPtr and CComBSTR own objects and strings.
 #include <filesystem>
 #include <iostream>
 #include <vector>
 
+#include "tavrin/host/objects.h"
 #include "tavrin/host/xml.h"
 #include "tavrin/model/objects/field_object.h"
 #include "tavrin/model/structure/report_document.h"
-#include "tavrin/platform/activation.h"
+#include "tavrin/model/text/paragraph_text_element.h"
+#include "tavrin/model/text/text_object.h"
 
 using namespace tavrin;
 
 namespace {
-
-// Every call gives an HRESULT, and Check throws a failed one. CComPtr and CComBSTR own objects and strings.
-template <class Interface>
-CComPtr<Interface> New(REFCLSID classId) {
-  CComPtr<Interface> object;
-  Check(CreateInstance(classId, object));
-  return object;
-}
-
-// Most children are created by their first get.
-template <class Object, class Owner, class Child>
-CComPtr<Child> Get(const Object& object, HRESULT (Owner::*get)(Child**)) {
-  CComPtr<Child> child;
-  Check((*object.*get)(child.Out()));
-  return child;
-}
 
 // An area with one section, at the end of the report.
 CComPtr<IKVXSection> AddArea(IKVXReportDocument* report, KvAreaSectionKindEnum kind, const CComBSTR& name) {
@@ -40,8 +28,9 @@ CComPtr<IKVXSection> AddArea(IKVXReportDocument* report, KvAreaSectionKindEnum k
   const auto area = New<IKVXArea>(CLSID_Area);
   Check(area->put_Kind(kind));
   Check(area->put_Name(name));
-  Check(Get(area, &IKVXArea::get_Sections)->Add(section));
-  Check(Get(Get(report, &IKVXReportDocument::get_ReportDefinition), &IKVXReportDefinition::get_Areas)->Add(area));
+  Check(ChildOf(area, &IKVXArea::get_Sections)->Add(section));
+  Check(
+      ChildOf(ChildOf(report, &IKVXReportDocument::get_ReportDefinition), &IKVXReportDefinition::get_Areas)->Add(area));
   return section;
 }
 
@@ -50,26 +39,40 @@ CComPtr<IKVXFieldObject> AddField(IKVXSection* section, const CComBSTR& name, co
   Check(field->put_Name(name));
   Check(field->put_DataSource(source));
   Check(field->put_Left(left));
-  Check(Get(section, &IKVXSection::get_ReportObjects)->Add(field));
+  Check(ChildOf(section, &IKVXSection::get_ReportObjects)->Add(field));
   return field;
 }
 
-void MakeBold(IKVXFieldObject* field) {
+// A text object holds paragraphs, and a paragraph holds runs of text and fields.
+CComPtr<IKVXTextObject> AddText(IKVXSection* section, const CComBSTR& name, const CComBSTR& words) {
+  const auto run = New<IKVXParagraphTextElement>(CLSID_ParagraphTextElement);
+  Check(run->put_Text(words));
+  const auto paragraph = New<IKVXParagraph>(CLSID_Paragraph);
+  Check(ChildOf(paragraph, &IKVXParagraph::get_ParagraphElements)->Add(run));
+
+  auto text = New<IKVXTextObject>(CLSID_TextObject);
+  Check(text->put_Name(name));
+  Check(ChildOf(text, &IKVXTextObject::get_Paragraphs)->Add(paragraph));
+  Check(ChildOf(section, &IKVXSection::get_ReportObjects)->Add(text));
+  return text;
+}
+
+void MakeBold(const auto& fieldOrText) {
   const auto fontColor = New<IKVXFontColor>(CLSID_FontColor);
-  Check(Get(fontColor, &IKVXFontColor::get_Font)->put_Bold(VARIANT_TRUE));
-  Check(field->put_FontColor(fontColor));
+  Check(ChildOf(fontColor, &IKVXFontColor::get_Font)->put_Bold(VARIANT_TRUE));
+  Check(fieldOrText->put_FontColor(fontColor));
 }
 
 // In dollars, and in red when a condition formula finds the amount negative.
 void ShowAsMoney(IKVXFieldObject* field) {
-  const auto number = Get(Get(field, &IKVXFieldObject::get_FieldFormat), &IKVXFieldFormat::get_NumericFormat);
+  const auto number = ChildOf(ChildOf(field, &IKVXFieldObject::get_FieldFormat), &IKVXFieldFormat::get_NumericFormat);
   Check(number->put_CurrencySymbolFormat(kvCurrencySymbolTypeFloatingSymbol));
   Check(number->put_CurrencySymbol(CComBSTR(u"$")));
 
   const auto formula = New<IKVXConditionFormula>(CLSID_ConditionFormula);
   Check(formula->put_Text(CComBSTR(u"if CurrentFieldValue < 0 then Red else Black")));
   const auto fontColor = New<IKVXFontColor>(CLSID_FontColor);
-  Check(Get(fontColor, &IKVXFontColor::get_ConditionFormulas)
+  Check(ChildOf(fontColor, &IKVXFontColor::get_ConditionFormulas)
             ->put_Formula(kvFontColorConditionFormulaTypeColor, formula));
   Check(field->put_FontColor(fontColor));
 }
@@ -79,7 +82,7 @@ CComPtr<IKVXReportDocument> BuildReport() {
   Check(report->put_Name(CComBSTR(u"Sales by region")));
 
   const auto header = AddArea(report, kvAreaSectionKindReportHeader, u"Header");
-  MakeBold(AddField(header, u"Title", u"ReportTitle", 0));
+  MakeBold(AddText(header, u"Title", u"Sales by region"));
   const auto groupHeader = AddArea(report, kvAreaSectionKindGroupHeader, u"RegionHeader");
   MakeBold(AddField(groupHeader, u"Region", u"{Orders.Region}", 0));
   const auto details = AddArea(report, kvAreaSectionKindDetail, u"Details");
@@ -104,7 +107,7 @@ CComPtr<IKVXReportDocument> CloneWithWiderAmount(IKVXReportDocument* report) {
   Check(report->Clone(VARIANT_TRUE, document.Out()));
   CComQIPtr<IKVXReportDocument> clone(document);
   CComPtr<IKVXReportObject> amount;
-  Check(Get(clone, &IKVXReportDocument::get_ReportDefinition)->FindObjectByName(CComBSTR(u"Amount"), amount.Out()));
+  Check(ChildOf(clone, &IKVXReportDocument::get_ReportDefinition)->FindObjectByName(CComBSTR(u"Amount"), amount.Out()));
   Check(amount->put_Width(2000));
   return clone;
 }
@@ -127,14 +130,16 @@ std::string Text(const Object& object, HRESULT (Owner::*get)(BSTR*)) {
 
 void PrintOutline(IKVXReportDocument* report) {
   std::cout << Text(report, &IKVXDocument::get_Name) << '\n';
-  const auto definition = Get(report, &IKVXReportDocument::get_ReportDefinition);
-  for (const auto& area : ItemsOf(Get(definition, &IKVXReportDefinition::get_Areas))) {
+  const auto definition = ChildOf(report, &IKVXReportDocument::get_ReportDefinition);
+  for (const auto& area : ItemsOf(ChildOf(definition, &IKVXReportDefinition::get_Areas))) {
     std::cout << "  " << Text(area, &IKVXArea::get_Name) << '\n';
-    for (const auto& section : ItemsOf(Get(area, &IKVXArea::get_Sections))) {
-      for (const auto& object : ItemsOf(Get(section, &IKVXSection::get_ReportObjects))) {
+    for (const auto& section : ItemsOf(ChildOf(area, &IKVXArea::get_Sections))) {
+      for (const auto& object : ItemsOf(ChildOf(section, &IKVXSection::get_ReportObjects))) {
         std::cout << "    " << Text(object, &IKVXReportObject::get_Name);
         if (const CComQIPtr<IKVXFieldObject> field(object); field) {
           std::cout << " = " << Text(field, &IKVXFieldObject::get_DataSource);
+        } else if (const CComQIPtr<IKVXTextObject> text(object); text) {
+          std::cout << " = \"" << Text(text, &IKVXTextObject::get_Text) << '"';
         }
         std::cout << '\n';
       }
