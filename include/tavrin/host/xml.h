@@ -21,7 +21,9 @@ enum class XmlPath : LONG {
 
 struct XmlOptions {
   XmlPath path = XmlPath::events;
-  DWORD flags = 0;  // XmlPersistFlags. They shape what is saved; a load reads every form.
+  // XmlPersistFlags. They shape what is saved; a load reads every form. The event path leaves a member without an
+  // element as it is, so there a null that xmlOmitNullValues left out loads as the member's default, such as "/".
+  DWORD flags = 0;
 };
 
 // The functions with C linkage. C++ callers want those further down.

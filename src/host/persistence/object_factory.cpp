@@ -56,8 +56,10 @@ class ClassCatalogue {
   std::map<std::u16string, CLSID, std::less<>> classes_;
 };
 
+// Made when this library loads, not on first use, so that it outlives a host's statics, whose destructors may load.
+ClassCatalogue catalogue;
+
 CComPtr<IClassFactory> ClassObjectOf(std::u16string_view type) {
-  static ClassCatalogue catalogue;
   const std::optional<CLSID> classId = catalogue.Find(type);
   CComPtr<IClassFactory> classObject;
   const HRESULT hr = classId

@@ -45,7 +45,7 @@ class CKVXIndentAndSpacingFormat final
  public:
   static constexpr CoClass coclass = {.id = CLSID_IndentAndSpacingFormat, .name = u"IndentAndSpacingFormat"};
   using Interfaces = InterfaceMap<IKVXIndentAndSpacingFormat, IDispatch, ISupportErrorInfo, XmlInterfaces,
-                                  ISPersistXmlContentReference, IMarshal, IKVXObject>;
+                                  ISPersistXmlContentReference, IKVXObject, IMarshal>;
 
   HRESULT get_FirstLineIndent(LONG* value) override { return Get(FirstLineIndent, value); }
   HRESULT put_FirstLineIndent(LONG value) override { return Put(FirstLineIndent, value); }

@@ -1,5 +1,6 @@
 #include "tavrin/model/formats/condition_formulas.h"
 
+#include "support/early_bound.h"
 #include "support/objects.h"
 
 namespace tavrin::test {
@@ -65,6 +66,39 @@ TEST(ConditionFormulas, AComparisonWalksOnlyItsOwnEntries) {
   Ok(b->put_InternalItem(3, NewFormula(u"g")));
   EXPECT_TRUE(AreEqual(a, b));
   EXPECT_FALSE(AreEqual(b, a));
+}
+
+// Counts one entry, and can neither give nor take it.
+class FailingFormulas final : public EarlyBound<IKVXConditionFormulas> {
+  HRESULT get_Count(LONG* count) override {
+    *count = 1;
+    return S_OK;
+  }
+  HRESULT RemoveAll() override { return S_OK; }
+  HRESULT get_InternalItem(LONG, IKVXConditionFormula**) override { return E_ACCESSDENIED; }
+  HRESULT put_InternalItem(LONG, IKVXConditionFormula*) override { return E_ACCESSDENIED; }
+
+  HRESULT Clone(VARIANT_BOOL, IKVXConditionFormulas**) override { return E_NOTIMPL; }
+  HRESULT CopyTo(IKVXConditionFormulas*, VARIANT_BOOL) override { return E_NOTIMPL; }
+  HRESULT Equals(IKVXConditionFormulas*, VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT get_ClassName(BSTR*) override { return E_NOTIMPL; }
+  HRESULT RemoveInternalItem(LONG) override { return E_NOTIMPL; }
+};
+
+TEST(ConditionFormulas, ACopyAndAComparisonReturnTheFailureOfTheOtherCollection) {
+  const auto formulas = NewFormulas();
+  Ok(formulas->put_InternalItem(1, NewFormula(u"a")));
+  const auto failing = MakeObject<FailingFormulas>();
+  VARIANT_BOOL equal = VARIANT_FALSE;
+  EXPECT_EQ(formulas->Equals(failing, &equal), E_ACCESSDENIED);
+  EXPECT_EQ(formulas->CopyTo(failing, VARIANT_TRUE), E_ACCESSDENIED);
+}
+
+TEST(ConditionFormulas, ANullEntrySurvivesOnlyTheDocumentPath) {
+  const auto formulas = NewFormulas();
+  Ok(formulas->put_InternalItem(1, nullptr));
+  EXPECT_EQ(Read(Reloaded(formulas, {XmlPath::document, xmlOmitNullValues}), &Formulas::get_Count), 1);
+  EXPECT_EQ(Read(Reloaded(formulas, {XmlPath::events}), &Formulas::get_Count), 0);
 }
 
 TEST(ConditionFormulas, LoadsByKeyKeepsTheFirstAndSkipsUnknownKeys) {

@@ -1,8 +1,8 @@
+#include "support/early_bound.h"
 #include "support/objects.h"
 #include "tavrin/model/formats/field_format.h"
 #include "tavrin/model/formats/object_format.h"
 #include "tavrin/model/formats/picture_format.h"
-#include "tavrin/platform/implements.h"
 
 namespace tavrin::test {
 namespace {
@@ -152,13 +152,9 @@ TEST(FieldFormat, LoadsAFormatOfAnotherKindAsNullOrRefusesIt) {
   EXPECT_EQ(LoadMembers(format, xml, XmlPath::events), E_NOINTERFACE);
 }
 
-class FailingBooleanFormat final : public Implements<IKVXBooleanFieldFormat> {
+class FailingBooleanFormat final : public EarlyBound<IKVXBooleanFieldFormat> {
   HRESULT Equals(IKVXBooleanFieldFormat*, VARIANT_BOOL*) override { return E_UNEXPECTED; }
 
-  HRESULT GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-  HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-  HRESULT GetIDsOfNames(REFIID, const LPCOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-  HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override { return E_NOTIMPL; }
   HRESULT Clone(VARIANT_BOOL, IKVXBooleanFieldFormat**) override { return E_NOTIMPL; }
   HRESULT CopyTo(IKVXBooleanFieldFormat*, VARIANT_BOOL) override { return E_NOTIMPL; }
   HRESULT get_ClassName(BSTR*) override { return E_NOTIMPL; }
