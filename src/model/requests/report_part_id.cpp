@@ -55,11 +55,15 @@ class ReportPartIDs final : public CloneableCollection<IKVXReportPartIDs, Report
   using Interfaces = InterfaceMap<IDispatch, IKVXReportPartIDs, XmlInterfaces, ISupportErrorInfo, IKVXObject>;
 
   HRESULT CompleteDataContext(BSTR fullContext) override {
-    return Guard([&] {
+    const ComError outcome = MakeComError(Guard([&] {
       for (LONG i = 0; i < items.Count(); ++i) {
         if (IKVXReportPartID* part = ItemAt(i)) ThrowIfFailed(part->put_DataContext(fullContext));
       }
-    });
+    }));
+    if (SUCCEEDED(outcome.Error())) return S_OK;
+    // It is an item's failure, so it names the item's interface.
+    if (const CComQIPtr<ICreateErrorInfo> info(outcome.ErrorInfo()); info) info->SetGUID(IKVXReportPartID::iid);
+    return ComErrorToHResult(outcome);
   }
 };
 template ClassObject& ClassOf<ReportPartIDs>();

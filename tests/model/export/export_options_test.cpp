@@ -181,6 +181,17 @@ TEST(ExportOptionsList, AppendsToTheListThatItIsGiven) {
   EXPECT_THAT(FormatsOf(caller), testing::IsEmpty());
 }
 
+TEST(ExportOptionsList, FillsItselfWhenALateBoundCallerPassesItByReference) {
+  const auto list = NewList();
+  CComVariant variable = static_cast<IDispatch*>(list);
+  CComVariant reference;
+  reference.vt = VT_VARIANT | VT_BYREF;
+  reference.pvarVal = &variable;
+  Ok(InvokeByName(list, u"createSupportedExportFormats", DISPATCH_METHOD, {reference}));
+  EXPECT_EQ(FormatsOf(list).size(), 18U);
+  EXPECT_TRUE(IsSameObject(variable.pdispVal, list));
+}
+
 TEST(ExportOptionsList, FindsAndRemovesTheFirstItemOfAFormatPastNullItems) {
   const auto list = NewList();
   const auto later = NewOptions(kvReportExportFormatText);

@@ -12,6 +12,7 @@
 #include "tavrin/model/requests/report_part_request_context.h"
 #include "tavrin/model/requests/repository_logon_info.h"
 #include "tavrin/model/requests/totaller_request_context.h"
+#include "tavrin/platform/implements.h"
 
 namespace tavrin::test {
 namespace {
@@ -280,6 +281,44 @@ TEST(ReportParts, AreFoundByExactNameAndGetOneDataContextPastNullItemsAndNames) 
   for (const XmlPath path : bothPaths) {
     EXPECT_THAT(MembersXml(parts, path), testing::StartsWith("<ReportPartID/><ReportPartID xsi:type="));
   }
+}
+
+class FixedPart final : public Implements<IKVXReportPartID> {
+ public:
+  HRESULT put_DataContext(BSTR) override {
+    CComPtr<ICreateErrorInfo> info;
+    Ok(CreateErrorInfo(info.Out()));
+    Ok(info->SetDescription(u"The part is fixed."));
+    Ok(SetErrorInfo(0, As<IErrorInfo>(info)));
+    return E_FAIL;
+  }
+
+  HRESULT GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
+  HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+  HRESULT GetIDsOfNames(REFIID, const LPCOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+  HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override { return E_NOTIMPL; }
+  HRESULT Clone(VARIANT_BOOL, IKVXReportPartID**) override { return E_NOTIMPL; }
+  HRESULT CopyTo(IKVXReportPartID*, VARIANT_BOOL) override { return E_NOTIMPL; }
+  HRESULT Equals(IKVXReportPartID*, VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT get_ClassName(BSTR*) override { return E_NOTIMPL; }
+  HRESULT get_Name(BSTR*) override { return E_NOTIMPL; }
+  HRESULT put_Name(BSTR) override { return E_NOTIMPL; }
+  HRESULT get_DataContext(BSTR*) override { return E_NOTIMPL; }
+};
+
+TEST(ReportParts, GetTheirDataContextUpToOneThatRefusesAndReportItsError) {
+  const auto before = As<IKVXReportPartID>(Part(u"before"));
+  const auto after = As<IKVXReportPartID>(Part(u"after"));
+  const auto parts = MakeList<IKVXReportPartIDs>(CLSID_ReportPartIDs, {before, after});
+  Ok(parts->Insert(CComVariant(u"after"), MakeObject<FixedPart>()));
+
+  const ComError error = MakeComError(parts->CompleteDataContext(CComBSTR(u"/b")));
+  EXPECT_EQ(error.Error(), E_FAIL);
+  ASSERT_TRUE(error.ErrorInfo());
+  EXPECT_EQ(Read(error.ErrorInfo(), &IErrorInfo::GetDescription), "The part is fixed.");
+  EXPECT_EQ(Read(error.ErrorInfo(), &IErrorInfo::GetGUID), IKVXReportPartID::iid);
+  EXPECT_EQ(Read(before, &IKVXReportPartID::get_DataContext), "/b");
+  EXPECT_EQ(Read(after, &IKVXReportPartID::get_DataContext), "/a");
 }
 
 template <class Holder>

@@ -29,12 +29,12 @@ struct IKVXSortInfo : IDispatch {
 };
 
 // The slot of IKVXSortInfos that stands before those of every collection.
-struct ISortInfoSearch : IDispatch {
+struct SortInfosMembers : IDispatch {
   // The position of the first sort of this group, or -1; S_OK either way. A null `index` gives E_INVALIDARG.
   virtual HRESULT Find(LONG groupNumber, LONG* index) = 0;
 };
 
-struct IKVXSortInfos : ICollection<IKVXSortInfos, IKVXSortInfo, LONG, ISortInfoSearch> {
+struct IKVXSortInfos : ICollection<IKVXSortInfos, IKVXSortInfo, LONG, SortInfosMembers> {
   static constexpr IID iid = "{8DA6FA89-2AAD-43AC-A9B0-9ACE8E8A8ACF}"_guid;
 };
 
