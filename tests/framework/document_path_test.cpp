@@ -141,6 +141,7 @@ TEST_F(DocumentPath, AFailureSaysWhatAndWhere) {
     EXPECT_THAT(LastErrorDescription(), EndsWith(description));
   }
   EXPECT_EQ(Load(NewSamples(), R"(<Sample xsi:type="Samples"/>)"), E_NOINTERFACE);
+  EXPECT_THAT(LastErrorDescription(), EndsWith("KorvelZorudur.Samples in element Sample"));
   EXPECT_EQ(As<ISPersistXml>(sample)->Save(nullptr, 0, nullptr), E_INVALIDARG);
   EXPECT_EQ(As<ISPersistXml>(sample)->Load(Read(Element("text"), &IXMLDOMNode::get_firstChild), nullptr), E_INVALIDARG);
 }

@@ -69,7 +69,8 @@ void CSAXAtlPtrVectorSerializer::Load(const ElementReader& parent, const StaticB
   Reset(member);
   const auto loadItems = [&](const ElementReader& holder) {
     for (const ElementReader::Child& child : holder.children()) {
-      if (name == child.name.view()) Append(ValueOf(member), LoadObjectElement(child.element, holder.context()));
+      if (name != child.name.view()) continue;
+      Append(ValueOf(member), LoadObjectElement(child.element, holder.context()), name.view());
     }
   };
   if (!wrapper_) {
@@ -88,9 +89,9 @@ void CSAXAtlPtrVectorSerializer::SetValue(void* member, std::u16string_view /*be
   Append(ValueOf(member), Expect<IUnknown*>(value));
 }
 
-void CSAXAtlPtrVectorSerializer::Append(ItemStore& items, IUnknown* object) const {
+void CSAXAtlPtrVectorSerializer::Append(ItemStore& items, IUnknown* object, std::u16string_view element) const {
   CComPtr<IUnknown> item;
-  QueryLoadedObject(object, itemInterface_, item.OutVoid());
+  QueryLoadedObject(object, itemInterface_, item.OutVoid(), element);
   Check(items.Insert(items.Count(), item));
 }
 

@@ -41,7 +41,7 @@ class CSAXAtlPtrVectorSerializer final : public SerializerOf<ItemStore, SAXValue
   void Reset(void* member) const override { ValueOf(member).RemoveAll(); }
 
  private:
-  void Append(ItemStore& items, IUnknown* object) const;
+  void Append(ItemStore& items, IUnknown* object, std::u16string_view element = {}) const;
 
   IID itemInterface_;
   const StaticBSTR* wrapper_;

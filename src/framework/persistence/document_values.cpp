@@ -13,7 +13,6 @@
 namespace tavrin::_xml_util {
 namespace {
 
-// Lends a text to a callee that takes a VARIANT.
 // The text of the element's first child. Null when that is no text node, or an empty one, which text cannot carry.
 CComBSTR FirstText(IXMLDOMElement& element) {
   CComPtr<IXMLDOMNode> child;

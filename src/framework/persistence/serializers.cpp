@@ -1,6 +1,7 @@
 #include "framework/persistence/serializers.h"
 
 #include <cstring>
+#include <string>
 
 #include "framework/errors.h"
 
@@ -158,13 +159,15 @@ void EnumSerializer::Store(void* member, std::u16string_view tag) const {
   std::memcpy(member, &value, sizeof value);
 }
 
-void QueryLoadedObject(IUnknown* object, REFIID interfaceId, void** held) {
+void QueryLoadedObject(IUnknown* object, REFIID interfaceId, void** held, std::u16string_view element) {
   if (!object) return;
   const HRESULT hr = object->QueryInterface(interfaceId, held);
   if (SUCCEEDED(hr)) return;
   CComBSTR type;
   if (const CComQIPtr<ISPersistXml> persistent(object); persistent) persistent->GetProgID(type.Out());
-  ThrowWithMessage(hr, type.view());
+  std::u16string what(type.view());
+  if (!element.empty()) what.append(u" in element ").append(element);
+  ThrowWithMessage(hr, what);
 }
 
 }  // namespace tavrin::_sax_util

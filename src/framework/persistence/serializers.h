@@ -116,7 +116,8 @@ class EnumAsNumberSerializer final : public SerializerOf<Enum, SAXValueType::int
 };
 
 // Asks a loaded object for the interface under which it is to be held, and throws a refusal. Null stays null.
-void QueryLoadedObject(IUnknown* object, REFIID interfaceId, void** held);
+// `element` is for the description, where the host's parser will not add the place.
+void QueryLoadedObject(IUnknown* object, REFIID interfaceId, void** held, std::u16string_view element = {});
 
 template <class Interface>
 class CSAXObjectSerializer : public SerializerOf<CComPtr<Interface>, SAXValueType::object> {
