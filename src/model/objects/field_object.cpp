@@ -16,7 +16,7 @@ struct Description<IKVXFieldObject> : DualInterface<IKVXFieldObject, IKVXReportO
   };
 };
 
-struct CQXFieldObjectData : DataPart<CQXFieldObjectData, IKVXFieldObject, IKVXReportObjectImplData> {
+struct CQXFieldObjectProperties : DataPart<CQXFieldObjectProperties, IKVXFieldObject, IKVXReportObjectImplData> {
   CComBSTR DataSource;
   CComPtr<IKVXFieldFormat> FieldFormat;
   CComPtr<IKVXFontColor> FontColor;
@@ -31,7 +31,7 @@ struct CQXFieldObjectData : DataPart<CQXFieldObjectData, IKVXFieldObject, IKVXRe
 };
 
 class CQXFieldObject final
-    : public IKVXReportObjectImpl<kvReportObjectKindField, IKVXFieldObject, CQXFieldObjectData, lineOfText> {
+    : public IKVXReportObjectImpl<kvReportObjectKindField, IKVXFieldObject, CQXFieldObjectProperties, lineOfText> {
  public:
   static constexpr CoClass coclass = {.id = CLSID_FieldObject, .name = u"FieldObject"};
   using Interfaces = InterfaceMap<IKVXReportObject, IKVXFieldObject, IDispatch, XmlInterfaces, IMarshal, IKVXObject>;

@@ -1,10 +1,12 @@
 // The base of every report object. A kind names itself, its interface and, if it has them, its own data part and its
 // first size:
 //
-//   struct CQXFieldObjectData : DataPart<CQXFieldObjectData, IKVXFieldObject, IKVXReportObjectImplData> { ... };
+//   struct CQXFieldObjectProperties
+//       : DataPart<CQXFieldObjectProperties, IKVXFieldObject, IKVXReportObjectImplData> { ... };
 //   class CQXFieldObject final
-//       : public IKVXReportObjectImpl<kvReportObjectKindField, IKVXFieldObject, CQXFieldObjectData, lineOfText> { ...
-//       };
+//       : public IKVXReportObjectImpl<kvReportObjectKindField, IKVXFieldObject, CQXFieldObjectProperties, lineOfText> {
+//     ...
+//   };
 #pragma once
 
 #include "framework/model/model.h"

@@ -25,7 +25,7 @@ CComPtr<Value> Reference(Object& object, HRESULT (Owner::*get)(Value**)) {
 template <class Object, class Owner, class Value>
 CComPtr<Value> Part(Object& object, HRESULT (Owner::*get)(Value**)) {
   CComPtr<Value> value = Reference(object, get);
-  if (!value) ThrowIfFailed(E_POINTER);
+  if (!value) throw ComError(E_POINTER);
   return value;
 }
 
@@ -46,7 +46,7 @@ template <class Interface>
 CComPtr<Interface> CloneOf(Interface& object, VARIANT_BOOL deep = VARIANT_TRUE) {
   CComPtr<CloneableOf<Interface>> clone;
   ThrowIfFailed(object.Clone(deep, clone.Out()));
-  if (!clone) ThrowIfFailed(E_POINTER);
+  if (!clone) throw ComError(E_POINTER);
   return Require<Interface>(clone);
 }
 

@@ -14,7 +14,7 @@ struct Description<IKVXExcelViewDocument> : DualInterface<IKVXExcelViewDocument>
   };
 };
 
-struct CQXExcelViewDocumentData : DataPart<CQXExcelViewDocumentData, IKVXExcelViewDocument> {
+struct CQXExcelViewDocumentProperties : DataPart<CQXExcelViewDocumentProperties, IKVXExcelViewDocument> {
   CComPtr<IKVXByteData> ExcelStorage;
   CComPtr<IKVXExcelViewInfos> ExcelViewInfos;
 
@@ -24,7 +24,7 @@ struct CQXExcelViewDocumentData : DataPart<CQXExcelViewDocumentData, IKVXExcelVi
   };
 };
 
-class CQXExcelViewDocument final : public Model<IKVXExcelViewDocument, CQXExcelViewDocumentData> {
+class CQXExcelViewDocument final : public Model<IKVXExcelViewDocument, CQXExcelViewDocumentProperties> {
  public:
   static constexpr CoClass coclass = {
       .id = CLSID_ExcelViewDocument, .name = u"ExcelViewDocument", .registersProgID = false, .hidden = true};

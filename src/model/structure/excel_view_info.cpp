@@ -22,7 +22,7 @@ struct Description<IKVXExcelViewInfo> : DualInterface<IKVXExcelViewInfo> {
   };
 };
 
-struct CQXExcelViewInfoData : DataPart<CQXExcelViewInfoData, IKVXExcelViewInfo> {
+struct CQXExcelViewInfoProperties : DataPart<CQXExcelViewInfoProperties, IKVXExcelViewInfo> {
   CComPtr<IKVXGroupPath> GroupPath;
   bool LinkedData = false;
   bool SelectedData = false;
@@ -46,7 +46,7 @@ struct CQXExcelViewInfoData : DataPart<CQXExcelViewInfoData, IKVXExcelViewInfo> 
   };
 };
 
-class CQXExcelViewInfo final : public Model<IKVXExcelViewInfo, CQXExcelViewInfoData> {
+class CQXExcelViewInfo final : public Model<IKVXExcelViewInfo, CQXExcelViewInfoProperties> {
  public:
   static constexpr CoClass coclass = {
       .id = CLSID_ExcelViewInfo, .name = u"ExcelViewInfo", .registersProgID = false, .hidden = true};

@@ -82,7 +82,6 @@ struct Description<KvReportKindEnum> : Enumeration {
 
 template <>
 struct Description<IKVXReportDefinition> : DualInterface<IKVXReportDefinition> {
-  static constexpr LPCOLESTR help = u"IKVXReportDefinition Interface";
   static constexpr Slots slots[] = {
       CloneableMembers(u"ReportDefinition"),
       TAVRIN_PROPERTY(Areas, 1, u"property Areas"),
@@ -104,7 +103,7 @@ struct Description<IKVXReportDefinition> : DualInterface<IKVXReportDefinition> {
   };
 };
 
-struct CQXReportDefinitionData : DataPart<CQXReportDefinitionData, IKVXReportDefinition> {
+struct CQXReportDefinitionProperties : DataPart<CQXReportDefinitionProperties, IKVXReportDefinition> {
   CComPtr<IKVXAreas> Areas;
   KvZoruduRtyleEnum ZoruduRtyle = kvZoruduRtyleNone;
   KvRptrReportFlagEnum RptrReportFlag = kvRptrReportFlagFalse;
@@ -118,7 +117,7 @@ struct CQXReportDefinitionData : DataPart<CQXReportDefinitionData, IKVXReportDef
   };
 };
 
-class CQXReportDefinition final : public Model<IKVXReportDefinition, CQXReportDefinitionData> {
+class CQXReportDefinition final : public Model<IKVXReportDefinition, CQXReportDefinitionProperties> {
  public:
   static constexpr CoClass coclass = {.id = CLSID_ReportDefinition, .name = u"ReportDefinition"};
   using Interfaces = InterfaceMap<IKVXReportDefinition, IDispatch, XmlInterfaces, IMarshal, IKVXObject>;

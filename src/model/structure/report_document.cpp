@@ -6,7 +6,6 @@ namespace tavrin {
 
 template <>
 struct Description<IKVXReportDocument> : DualInterface<IKVXReportDocument, IKVXDataDocument> {
-  static constexpr LPCOLESTR help = u"IKVXReportDocument Interface";
   static constexpr bool hidden = true;
   static constexpr Slots slots[] = {
       TAVRIN_PROPERTY(ReportDefinition, 40, u"property ReportDefinition"),

@@ -74,7 +74,7 @@ struct Description<IKVXReportOptions> : DualInterface<IKVXReportOptions> {
   };
 };
 
-struct CQXReportOptionsData : DataPart<CQXReportOptionsData, IKVXReportOptions> {
+struct CQXReportOptionsProperties : DataPart<CQXReportOptionsProperties, IKVXReportOptions> {
   bool EnableUseDummyData = false;
   bool EnableVerifyOnEveryPrint = false;
   bool EnableUseCaseInsensitiveSQLData = true;
@@ -137,7 +137,7 @@ struct CQXReportOptionsData : DataPart<CQXReportOptionsData, IKVXReportOptions> 
   static constexpr Names eventOrder = {u"ConvertNullFieldToDefault", u"ConvertOtherNullsToDefault"};
 };
 
-class CQXReportOptions final : public Model<IKVXReportOptions, CQXReportOptionsData> {
+class CQXReportOptions final : public Model<IKVXReportOptions, CQXReportOptionsProperties> {
  public:
   static constexpr CoClass coclass = {.id = CLSID_ReportOptions, .name = u"ReportOptions"};
   using Interfaces = InterfaceMap<IKVXReportOptions, IDispatch, ISupportErrorInfo, XmlInterfaces, IMarshal, IKVXObject>;

@@ -20,7 +20,7 @@ struct Description<IKVXSection> : DualInterface<IKVXSection> {
   };
 };
 
-struct CKVXSectionData : DataPart<CKVXSectionData, IKVXSection> {
+struct CKVXSectionProperties : DataPart<CKVXSectionProperties, IKVXSection> {
   LONG SectionCode = 0;
   AreaKind Kind;
   CComBSTR Name;
@@ -41,7 +41,7 @@ struct CKVXSectionData : DataPart<CKVXSectionData, IKVXSection> {
   };
 };
 
-class CKVXSection final : public Model<IKVXSection, CKVXSectionData> {
+class CKVXSection final : public Model<IKVXSection, CKVXSectionProperties> {
  public:
   static constexpr CoClass coclass = {.id = CLSID_Section, .name = u"Section"};
   using Interfaces = InterfaceMap<IKVXSection, IDispatch, XmlInterfaces, IMarshal, IKVXObject>;

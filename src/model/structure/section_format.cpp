@@ -25,7 +25,7 @@ struct Description<IKVXSectionFormat> : DualInterface<IKVXSectionFormat> {
   };
 };
 
-struct CKVXSectionFormatData : DataPart<CKVXSectionFormatData, IKVXSectionFormat> {
+struct CKVXSectionFormatProperties : DataPart<CKVXSectionFormatProperties, IKVXSectionFormat> {
   CComBSTR CssClass;
   OLE_COLOR BackgroundColor = 0xFFFFFFFF;
   bool EnableSuppress = false;
@@ -55,7 +55,7 @@ struct CKVXSectionFormatData : DataPart<CKVXSectionFormatData, IKVXSectionFormat
   };
 };
 
-class CKVXSectionFormat final : public Model<IKVXSectionFormat, CKVXSectionFormatData> {
+class CKVXSectionFormat final : public Model<IKVXSectionFormat, CKVXSectionFormatProperties> {
  public:
   static constexpr CoClass coclass = {.id = CLSID_SectionFormat, .name = u"SectionFormat"};
   using Interfaces =

@@ -107,6 +107,12 @@ class SalesReport : public testing::Test {
     return Append(definition, &Definition::get_SummaryFields, summary);
   }
 
+  CComPtr<IKVXGroup> AddGroup(IKVXField* by) {
+    auto group = Create<IKVXGroup>(CLSID_Group);
+    Ok(group->put_Field(by));
+    return Append(definition, &Definition::get_Groups, group);
+  }
+
   CComPtr<IKVXSort> AddSort(IKVXField* by) {
     auto sort = Create<IKVXSort>(CLSID_Sort);
     Ok(sort->put_Field(by));
@@ -155,12 +161,6 @@ class SalesReport : public testing::Test {
   const CComPtr<IKVXRunningTotalField> soFar = Named<IKVXRunningTotalField>(CLSID_RunningTotalField, u"So far");
 
  private:
-  CComPtr<IKVXGroup> AddGroup(IKVXField* by) {
-    auto group = Create<IKVXGroup>(CLSID_Group);
-    Ok(group->put_Field(by));
-    return Append(definition, &Definition::get_Groups, group);
-  }
-
   void AddData() {
     const auto orders = Named<IKVXTable>(CLSID_Table, u"Orders");
     Append(Read(report, &Document::get_Database), &IKVXDatabase::get_Tables, orders);
@@ -243,6 +243,15 @@ TEST_F(SalesReport, CopiesWhatNoCollectionHolds) {
   EXPECT_EQ(At(copy, u"DataDefinition/Sorts/2/Field/SummarizedField"), amountOfCopy);
   EXPECT_EQ(At(copy, u"DataDefinition/SummaryFields/1"), amountOfCopy);
   EXPECT_TRUE(AreEqual(report, copy));
+}
+
+TEST_F(SalesReport, IsCopiedWithTheRightOneOfTwoGroupsOnTheSameField) {
+  const auto byValue = AddGroup(region);
+  Ok(byValue->put_Options(Create<IKVXGroupOptions>(CLSID_GroupOptions)));
+  Ok(sum->put_Group(byValue));
+
+  const auto copy = At(CloneOf(report), u"DataDefinition");
+  EXPECT_EQ(At(copy, u"SummaryFields/0/Group"), At(copy, u"Groups/2"));
 }
 
 TEST_F(SalesReport, IsNotCopiedWithAReferenceThatLeadsNowhere) {
