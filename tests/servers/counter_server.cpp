@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "support/early_bound.h"
 #include "tavrin/platform/activation.h"
 #include "tavrin/platform/implements.h"
 #include "tavrin/platform/module.h"
@@ -55,20 +56,18 @@ CComPtr<ITypeInfo> RegisteredTypeInfo() {
   return info;
 }
 
-template <class Interface>
-struct Served : Implements<Interface> {
+template <class Base>
+struct Served : Base {
   Served() { ++locks; }
   ~Served() override { --locks; }
 };
 
-class Counter final : public Served<ICounter> {
+class Counter final : public Served<test::EarlyBound<ICounter>> {
  public:
   HRESULT QueryInterface(REFIID interfaceId, void** object) override {
     return Served::QueryInterface(interfaceId == IDispatch::iid ? ICounter::iid : interfaceId, object);
   }
 
-  HRESULT GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-  HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
   HRESULT GetIDsOfNames(REFIID, const LPCOLESTR* names, UINT count, LCID, DISPID* ids) override {
     return Guard([&] { return RegisteredTypeInfo()->GetIDsOfNames(names, count, ids); });
   }
@@ -87,7 +86,7 @@ class Counter final : public Served<ICounter> {
   LONG total_ = 0;
 };
 
-class Factory final : public Served<IClassFactory> {
+class Factory final : public Served<Implements<IClassFactory>> {
  public:
   HRESULT CreateInstance(IUnknown* outer, REFIID interfaceId, void** object) override {
     if (outer) return CLASS_E_NOAGGREGATION;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "support/early_bound.h"
 #include "tavrin/framework/extended_error_info.h"
 #include "tavrin/platform/activation.h"
 #include "tavrin/platform/bstr.h"
@@ -13,13 +14,8 @@ using namespace tavrin;
 
 namespace {
 
-class Error final : public Implements<IExtendedErrorInfo, ICreateErrorInfo, IErrorInfo> {
+class Error final : public test::EarlyBound<IExtendedErrorInfo, ICreateErrorInfo, IErrorInfo> {
  public:
-  HRESULT GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-  HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-  HRESULT GetIDsOfNames(REFIID, const LPCOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-  HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override { return E_NOTIMPL; }
-
   HRESULT get_HResult(HRESULT*) override { return E_NOTIMPL; }
   HRESULT put_HResult(HRESULT code) override { return Note(ToUtf16(std::to_string(code & 0xFFFF))); }
   HRESULT put_Source(BSTR) override { return S_OK; }

@@ -5,9 +5,10 @@
 
 namespace tavrin::test {
 
-// The base of a test's own object with a dual interface, which nobody calls late-bound.
-template <class Interface>
-class EarlyBound : public Implements<Interface> {
+// The base of a test's own object with a dual interface. One that is called late-bound too overrides
+// GetIDsOfNames and Invoke.
+template <class Interface, class... Others>
+class EarlyBound : public Implements<Interface, Others...> {
   HRESULT GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
   HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
   HRESULT GetIDsOfNames(REFIID, const LPCOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }

@@ -1,3 +1,4 @@
+#include "support/early_bound.h"
 #include "support/objects.h"
 #include "tavrin/framework/object.h"
 #include "tavrin/model/requests/drill_down_request_context.h"
@@ -12,7 +13,6 @@
 #include "tavrin/model/requests/report_part_request_context.h"
 #include "tavrin/model/requests/repository_logon_info.h"
 #include "tavrin/model/requests/totaller_request_context.h"
-#include "tavrin/platform/implements.h"
 
 namespace tavrin::test {
 namespace {
@@ -283,7 +283,7 @@ TEST(ReportParts, AreFoundByExactNameAndGetOneDataContextPastNullItemsAndNames) 
   }
 }
 
-class FixedPart final : public Implements<IKVXReportPartID> {
+class FixedPart final : public EarlyBound<IKVXReportPartID> {
  public:
   HRESULT put_DataContext(BSTR) override {
     CComPtr<ICreateErrorInfo> info;
@@ -293,10 +293,6 @@ class FixedPart final : public Implements<IKVXReportPartID> {
     return E_FAIL;
   }
 
-  HRESULT GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-  HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-  HRESULT GetIDsOfNames(REFIID, const LPCOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-  HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override { return E_NOTIMPL; }
   HRESULT Clone(VARIANT_BOOL, IKVXReportPartID**) override { return E_NOTIMPL; }
   HRESULT CopyTo(IKVXReportPartID*, VARIANT_BOOL) override { return E_NOTIMPL; }
   HRESULT Equals(IKVXReportPartID*, VARIANT_BOOL*) override { return E_NOTIMPL; }

@@ -1,10 +1,10 @@
+#include "support/early_bound.h"
 #include "support/objects.h"
 #include "tavrin/model/structure/section.h"
 #include "tavrin/model/text/field_heading_object.h"
 #include "tavrin/model/text/paragraph_field_element.h"
 #include "tavrin/model/text/paragraph_text_element.h"
 #include "tavrin/model/text/simple_text_object.h"
-#include "tavrin/platform/implements.h"
 
 namespace tavrin::test {
 namespace {
@@ -179,7 +179,7 @@ TEST(TextObject, AndParagraphAnswerTheirOwnValuesWhenTheFirstChildIsNull) {
 }
 
 // A host's collection of one element, which cannot be read.
-class UnreadableElements final : public Implements<IKVXParagraphElements> {
+class UnreadableElements final : public EarlyBound<IKVXParagraphElements> {
  public:
   HRESULT get_Count(LONG* count) override {
     *count = 1;
@@ -187,10 +187,6 @@ class UnreadableElements final : public Implements<IKVXParagraphElements> {
   }
   HRESULT get_Item(LONG, IKVXParagraphElement**) override { return E_FAIL; }
 
-  HRESULT GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-  HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-  HRESULT GetIDsOfNames(REFIID, const LPCOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-  HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override { return E_NOTIMPL; }
   HRESULT Clone(VARIANT_BOOL, IKVXParagraphElements**) override { return E_NOTIMPL; }
   HRESULT CopyTo(IKVXParagraphElements*, VARIANT_BOOL) override { return E_NOTIMPL; }
   HRESULT Equals(IKVXParagraphElements*, VARIANT_BOOL*) override { return E_NOTIMPL; }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "support/early_bound.h"
 #include "tavrin/platform/font.h"
 #include "tavrin/platform/implements.h"
 #include "tavrin/platform/text.h"
@@ -19,9 +20,7 @@ using testing::ElementsAre;
 enum : DISPID { item = DISPID_VALUE, join, self, echo, accept, renew, grow, fail, raise };
 
 // Its members, below, note what they were given.
-struct Probe final : Implements<IDispatch> {
-  HRESULT GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-  HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+struct Probe final : EarlyBound<IDispatch> {
   HRESULT GetIDsOfNames(REFIID, const LPCOLESTR* names, UINT count, LCID, DISPID* ids) override {
     return info->GetIDsOfNames(names, count, ids);
   }
