@@ -2,6 +2,7 @@
 #pragma once
 
 #include <concepts>
+#include <optional>
 
 #include "framework/errors.h"
 #include "framework/values/variant_util.h"
@@ -23,7 +24,12 @@ inline bool CompareBSTR(LPCOLESTR a, LPCOLESTR b, CaseOption option = CaseOption
 namespace detail {
 template <class Owner, class Cloneable>
 Cloneable* CloneResult(HRESULT (Owner::*clone)(VARIANT_BOOL, Cloneable**));
+
+inline void CheckAt(HRESULT hr, std::optional<SourceLocation> where) {
+  if (where) ThrowIfFailed(hr, *where);
+  Check(hr);
 }
+}  // namespace detail
 
 template <class Interface>
 concept HasClone = requires {
@@ -43,18 +49,19 @@ CComPtr<Interface> Require(IUnknown* object) {
 }
 
 // These two read a collection through its interface, for it may be a host's own. No collection counts as an empty one.
+// Where a place is given, a failure gains error information that names it.
 template <class Collection>
-LONG ReadCount(Collection* collection, SourceLocation where = SourceLocation::Current()) {
+LONG ReadCount(Collection* collection, std::optional<SourceLocation> where = {}) {
   LONG count = 0;
-  if (collection) ThrowIfFailed(collection->get_Count(&count), where);
+  if (collection) detail::CheckAt(collection->get_Count(&count), where);
   return count;
 }
 
 template <class Collection>
-auto ReadItem(Collection& collection, LONG position, SourceLocation where = SourceLocation::Current()) {
+auto ReadItem(Collection& collection, LONG position, std::optional<SourceLocation> where = {}) {
   using Index = std::conditional_t<std::same_as<typename Collection::IndexType, VARIANT>, CComVariant, LONG>;
   CComPtr<typename Collection::ItemType> item;
-  ThrowIfFailed(collection.get_Item(Index(position), item.Out()), where);
+  detail::CheckAt(collection.get_Item(Index(position), item.Out()), where);
   return item;
 }
 

@@ -67,9 +67,9 @@ class CloneableCollection : public Model<Collection, DataType> {
   HRESULT get_Count(LONG* count) final { return Get(this->items.Count(), count); }
 
   HRESULT get_Item(Index index, Item** item) final {
-    if (!item) return E_POINTER;
-    *item = nullptr;
+    if (item) *item = nullptr;
     return At(index, [&](LONG position) {
+      if (!item) return E_POINTER;
       return this->items.Holds(position) ? CComPtr<Item>(this->ItemAt(position)).CopyTo(item) : DISP_E_BADINDEX;
     });
   }

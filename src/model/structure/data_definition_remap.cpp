@@ -53,7 +53,7 @@ CComPtr<Interface> CloneOf(Interface& object, VARIANT_BOOL deep = VARIANT_TRUE) 
 // The item at the position that a search for `sought` gave.
 template <class Collection, class Item = typename Collection::ItemType>
 CComPtr<Item> FoundItem(Collection& collection, LONG position, std::u16string_view sought) {
-  CComPtr<Item> item = position >= 0 ? ReadItem(collection, position) : nullptr;
+  CComPtr<Item> item = position >= 0 ? ReadItem(collection, position, SourceLocation::Current()) : nullptr;
   if (!item) ThrowWithMessage(TYPE_E_ELEMENTNOTFOUND, sought);
   return item;
 }
@@ -106,10 +106,10 @@ class DataDefinitionMapContext {
                        CComPtr<Item> (Self::*map)(Item&)) {
     const CComPtr<Collection> from = Part(source, getList);
     const CComPtr<Collection> to = Part(target, getList);
-    const LONG count = ReadCount(from.get());
+    const LONG count = ReadCount(from.get(), SourceLocation::Current());
     if (count > 0) ThrowIfFailed(to->EnsureCapacity(count));
     for (LONG i = 0; i < count; ++i) {
-      const CComPtr<Item> item = ReadItem(*from, i);
+      const CComPtr<Item> item = ReadItem(*from, i, SourceLocation::Current());
       ThrowIfFailed(to->Add(item ? (this->*map)(*item) : nullptr));
     }
   }

@@ -15,9 +15,10 @@ enum class Direction : BYTE { down, up };
 template <class Collection, class Search>
 auto FirstFound(Collection* collection, Search search, Direction direction = Direction::down)
     -> std::invoke_result_t<Search, typename Collection::ItemType&> {
-  const LONG count = ReadCount(collection);
+  const LONG count = ReadCount(collection, SourceLocation::Current());
   for (LONG i = 0; i < count; ++i) {
-    const auto item = ReadItem(*collection, direction == Direction::down ? i : count - 1 - i);
+    const auto item =
+        ReadItem(*collection, direction == Direction::down ? i : count - 1 - i, SourceLocation::Current());
     if (!item) continue;
     if (auto found = search(*item)) return found;
   }
@@ -57,9 +58,9 @@ CComPtr<IKVXArea> FindArea(IKVXAreas* areas, KvAreaSectionKindEnum kind, LONG in
 }
 
 CComPtr<IKVXArea> FindDetailAreaAtMiddle(IKVXAreas* areas) {
-  const LONG count = ReadCount(areas);
+  const LONG count = ReadCount(areas, SourceLocation::Current());
   if (count % 2 != 1) return nullptr;
-  const auto middle = ReadItem(*areas, count / 2);
+  const auto middle = ReadItem(*areas, count / 2, SourceLocation::Current());
   return middle && KindOf(*middle) == kvAreaSectionKindDetail ? middle : nullptr;
 }
 
