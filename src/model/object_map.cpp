@@ -1,6 +1,7 @@
 // The classes that the library serves, and what else its type library lists.
 
 #include "framework/server/module.h"
+#include "model/objects/chart/subtypes.h"
 #include "tavrin/library_ids.h"
 #include "tavrin/model/export/page_based_export_format_options.h"
 #include "tavrin/model/formats/condition_formulas.h"
@@ -215,6 +216,19 @@ constexpr const TypeDescription* otherTypes[] = {
     &drawingObject,
     &graphicObject,
     &graphicObject2,
+
+    // Charts
+    &typeDescription<KvBarChartStyleSubtypeEnum>,
+    &typeDescription<KvLineChartStyleSubtypeEnum>,
+    &typeDescription<KvAreaChartStyleSubtypeEnum>,
+    &typeDescription<KvPieChartStyleSubtypeEnum>,
+    &typeDescription<KvDoughnutChartStyleSubtypeEnum>,
+    &typeDescription<Kv3DRiserChartStyleSubtypeEnum>,
+    &typeDescription<Kv3DSurfaceChartStyleSubtypeEnum>,
+    &typeDescription<KvXYScatterChartStyleSubtypeEnum>,
+    &typeDescription<KvRadarChartStyleSubtypeEnum>,
+    &typeDescription<KvBubbleChartStyleSubtypeEnum>,
+    &typeDescription<KvStockedChartStyleSubtypeEnum>,
 
     // Text
     &textObject2,

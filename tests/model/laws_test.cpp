@@ -33,6 +33,7 @@ const std::map<std::string, std::string> notCarried = {
     {"MapObject.Kind", "put compare clone document events"},
     {"OlapGridObject.Kind", "put compare clone document events"},
     {"FlashObject.Kind", "put compare clone document events"},
+    {"ChartObject.Kind", "put compare clone document events"},
 
     // Text
     {"TextObject.Kind", "put compare clone document events"},          // As the field object.
@@ -58,6 +59,7 @@ const std::map<std::string, HRESULT> nullPointerResults = {
     // Report objects
     {"PictureObject.PictureType", E_INVALIDARG},
     {"PictureObject.PictureData", E_INVALIDARG},
+    {"ChartStyle.Template", E_INVALIDARG},
 
     // Requests
     {"SortInfos.Find", E_INVALIDARG},
