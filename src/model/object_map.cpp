@@ -12,11 +12,8 @@
 
 namespace tavrin {
 
-// A class that is not built yet is left out of the map.
-template <class Class>
-[[gnu::weak]] ClassObject& ClassOf();
-
-const ObjectMapEntry objectMap[] = {
+// Each entry also declares its class, which therefore cannot stand in the unnamed namespace below.
+constexpr ObjectMapEntry objectMap[] = {
     ClassOf<class CQXReportDefinition>,
     ClassOf<class CKVXSection>,
     ClassOf<class CKVXSections>,
@@ -133,124 +130,58 @@ const ObjectMapEntry objectMap[] = {
 
 namespace {
 
-constexpr LPCOLESTR placeholderHelp = u"A dummy COM class for VS.NET";
+// The class of a base interface, which nothing implements.
+template <class Interface>
+constexpr TypeDescription Abstract(LPCOLESTR name, REFCLSID id, LPCOLESTR help = nullptr) {
+  return DeclareCoClass<Interface>({.id = id, .name = name, .help = help, .creatable = false});
+}
 
-// Formats
-constexpr TypeDescription conditionFormulas =
-    DeclareCoClass<IKVXConditionFormulas>({.id = "{43CE968A-AA4F-421F-B307-FF7F7F2BC9E7}"_guid,
-                                           .name = u"ConditionFormulas",
-                                           .help = u"C0nditionFormulas Class",
-                                           .creatable = false});
-constexpr TypeDescription conditionFormulas2 =
-    DeclareCoClass<IKVXConditionFormulas>({.id = "{1D93EBAA-4586-4266-9A9A-E8A3E642A227}"_guid,
-                                           .name = u"ConditionFormulas2",
-                                           .help = placeholderHelp,
-                                           .creatable = false,
-                                           .hidden = true});
+// A second, hidden class of a base interface, for the sake of tools that import the type library.
+template <class Interface>
+constexpr TypeDescription Placeholder(LPCOLESTR name, REFCLSID id) {
+  TypeDescription type = Abstract<Interface>(name, id, u"A dummy COM class for VS.NET");
+  type.hidden = true;
+  return type;
+}
 
-// Structure
-constexpr TypeDescription areaFormat2 =
-    DeclareCoClass<IKVXAreaFormat>({.id = "{1955F2CA-9FB2-4B9D-9CA5-B3066A7E3EAA}"_guid,
-                                    .name = u"AreaFormat2",
-                                    .help = placeholderHelp,
-                                    .creatable = false,
-                                    .hidden = true});
-constexpr TypeDescription area2 = DeclareCoClass<IKVXArea>({.id = "{724D825E-9993-47A0-99F2-40DD7CD7A5C2}"_guid,
-                                                            .name = u"Area2",
-                                                            .help = placeholderHelp,
-                                                            .creatable = false,
-                                                            .hidden = true});
-constexpr TypeDescription reportObject2 =
-    DeclareCoClass<IKVXReportObject>({.id = "{9CA4A7B8-201F-44DA-A758-067D8C9DB939}"_guid,
-                                      .name = u"ReportObject2",
-                                      .help = placeholderHelp,
-                                      .creatable = false,
-                                      .hidden = true});
+constexpr TypeDescription otherTypes[] = {
+    Abstract<IKVXConditionFormulas>(u"ConditionFormulas", "{43CE968A-AA4F-421F-B307-FF7F7F2BC9E7}"_guid,
+                                    u"C0nditionFormulas Class"),
+    Placeholder<IKVXConditionFormulas>(u"ConditionFormulas2", "{1D93EBAA-4586-4266-9A9A-E8A3E642A227}"_guid),
+    Placeholder<IKVXAreaFormat>(u"AreaFormat2", "{1955F2CA-9FB2-4B9D-9CA5-B3066A7E3EAA}"_guid),
+    Placeholder<IKVXArea>(u"Area2", "{724D825E-9993-47A0-99F2-40DD7CD7A5C2}"_guid),
+    Placeholder<IKVXReportObject>(u"ReportObject2", "{9CA4A7B8-201F-44DA-A758-067D8C9DB939}"_guid),
+    Abstract<IKVXDrawingObject>(u"DrawingObject", "{082A9667-E3CA-4965-A1C5-2040702D62B2}"_guid),
+    Abstract<IKVXGraphicObject>(u"GraphicObject", "{43D34EC4-D2D6-4EF6-B346-D2EEC2DEFE5C}"_guid),
+    Placeholder<IKVXGraphicObject>(u"GraphicObject2", "{68086014-9653-46D9-8714-693E97323924}"_guid),
+    Placeholder<IKVXTextObject>(u"TextObject2", "{C6482413-2541-4F4D-894D-F362F7BE75ED}"_guid),
+    Placeholder<IKVXParagraphElement>(u"ParagraphElement2", "{5A142198-FE33-44A4-BE4A-2D5C12AD7738}"_guid),
+    Abstract<IKVXPageBasedExportFormatOptions>(u"PageBasedExportFormatOptions",
+                                               "{4C99C1A7-AA4A-4D14-8329-683360B6F2FF}"_guid),
+    Placeholder<IKVXPageBasedExportFormatOptions>(u"PageBasedExportFormatOptions2",
+                                                  "{C1BECF43-A136-4B3D-B578-B7185368A6CA}"_guid),
 
-// Report objects
-constexpr TypeDescription drawingObject = DeclareCoClass<IKVXDrawingObject>(
-    {.id = "{082A9667-E3CA-4965-A1C5-2040702D62B2}"_guid, .name = u"DrawingObject", .creatable = false});
-constexpr TypeDescription graphicObject = DeclareCoClass<IKVXGraphicObject>(
-    {.id = "{43D34EC4-D2D6-4EF6-B346-D2EEC2DEFE5C}"_guid, .name = u"GraphicObject", .creatable = false});
-constexpr TypeDescription graphicObject2 =
-    DeclareCoClass<IKVXGraphicObject>({.id = "{68086014-9653-46D9-8714-693E97323924}"_guid,
-                                       .name = u"GraphicObject2",
-                                       .help = placeholderHelp,
-                                       .creatable = false,
-                                       .hidden = true});
-
-// Text
-constexpr TypeDescription textObject2 =
-    DeclareCoClass<IKVXTextObject>({.id = "{C6482413-2541-4F4D-894D-F362F7BE75ED}"_guid,
-                                    .name = u"TextObject2",
-                                    .help = placeholderHelp,
-                                    .creatable = false,
-                                    .hidden = true});
-constexpr TypeDescription paragraphElement2 =
-    DeclareCoClass<IKVXParagraphElement>({.id = "{5A142198-FE33-44A4-BE4A-2D5C12AD7738}"_guid,
-                                          .name = u"ParagraphElement2",
-                                          .help = placeholderHelp,
-                                          .creatable = false,
-                                          .hidden = true});
-
-// Export options
-constexpr TypeDescription pageBasedExportFormatOptions = DeclareCoClass<IKVXPageBasedExportFormatOptions>(
-    {.id = "{4C99C1A7-AA4A-4D14-8329-683360B6F2FF}"_guid, .name = u"PageBasedExportFormatOptions", .creatable = false});
-constexpr TypeDescription pageBasedExportFormatOptions2 =
-    DeclareCoClass<IKVXPageBasedExportFormatOptions>({.id = "{C1BECF43-A136-4B3D-B578-B7185368A6CA}"_guid,
-                                                      .name = u"PageBasedExportFormatOptions2",
-                                                      .help = placeholderHelp,
-                                                      .creatable = false,
-                                                      .hidden = true});
-
-constexpr const TypeDescription* otherTypes[] = {
-    // Formats
-    &conditionFormulas,
-    &conditionFormulas2,
-    // Structure
-    &areaFormat2,
-    &area2,
-    &reportObject2,
-
-    // Report objects
-    &drawingObject,
-    &graphicObject,
-    &graphicObject2,
-
-    // Charts
-    &typeDescription<KvBarChartStyleSubtypeEnum>,
-    &typeDescription<KvLineChartStyleSubtypeEnum>,
-    &typeDescription<KvAreaChartStyleSubtypeEnum>,
-    &typeDescription<KvPieChartStyleSubtypeEnum>,
-    &typeDescription<KvDoughnutChartStyleSubtypeEnum>,
-    &typeDescription<Kv3DRiserChartStyleSubtypeEnum>,
-    &typeDescription<Kv3DSurfaceChartStyleSubtypeEnum>,
-    &typeDescription<KvXYScatterChartStyleSubtypeEnum>,
-    &typeDescription<KvRadarChartStyleSubtypeEnum>,
-    &typeDescription<KvBubbleChartStyleSubtypeEnum>,
-    &typeDescription<KvStockedChartStyleSubtypeEnum>,
-
-    // Text
-    &textObject2,
-    &paragraphElement2,
-
-    // Export options
-    &pageBasedExportFormatOptions,
-    &pageBasedExportFormatOptions2,
+    // A chart's Subtype is a plain number, so no member leads to these.
+    typeDescription<KvBarChartStyleSubtypeEnum>,
+    typeDescription<KvLineChartStyleSubtypeEnum>,
+    typeDescription<KvAreaChartStyleSubtypeEnum>,
+    typeDescription<KvPieChartStyleSubtypeEnum>,
+    typeDescription<KvDoughnutChartStyleSubtypeEnum>,
+    typeDescription<Kv3DRiserChartStyleSubtypeEnum>,
+    typeDescription<Kv3DSurfaceChartStyleSubtypeEnum>,
+    typeDescription<KvXYScatterChartStyleSubtypeEnum>,
+    typeDescription<KvRadarChartStyleSubtypeEnum>,
+    typeDescription<KvBubbleChartStyleSubtypeEnum>,
+    typeDescription<KvStockedChartStyleSubtypeEnum>,
 };
 
 constexpr GUID imports[] = {LIBID_Dravik, LIBID_Pellam, LIBID_Quenby};
 
+constexpr Library libraries[] = {
+    {LIBID_KorvelZorudurCorvaneLib, u"KorvelZorudurCorvaneLib", objectMap, otherTypes, imports}};
+
 }  // namespace
 
-std::span<const Library> ServedLibraries() {
-  static ObjectMapEntry built[std::size(objectMap)];
-  static const Library library = {LIBID_KorvelZorudurCorvaneLib,
-                                  u"KorvelZorudurCorvaneLib",
-                                  {built, std::remove_copy(std::begin(objectMap), std::end(objectMap), built, nullptr)},
-                                  otherTypes,
-                                  imports};
-  return {&library, 1};
-}
+std::span<const Library> ServedLibraries() { return libraries; }
 
 }  // namespace tavrin

@@ -49,14 +49,14 @@ const ObjectMapEntry quenbyClasses[] = {ClassOf<class CubeViewDocument>};
 
 namespace {
 
-constexpr const TypeDescription* dravikTypes[] = {
-    &typeDescription<IKVXDataDocument>,
-    &typeDescription<KvFormulaSyntaxEnum>,
-    &typeDescription<KvFormulaNullTreatmentEnum>,
-    &typeDescription<KvFieldValueTypeEnum>,
+constexpr TypeDescription dravikTypes[] = {
+    typeDescription<IKVXDataDocument>,
+    typeDescription<KvFormulaSyntaxEnum>,
+    typeDescription<KvFormulaNullTreatmentEnum>,
+    typeDescription<KvFieldValueTypeEnum>,
 };
-constexpr const TypeDescription* pellamTypes[] = {&typeDescription<IKVXObject>};
-constexpr const TypeDescription* quenbyTypes[] = {&typeDescription<KvCubeBuilderTypeEnum>};
+constexpr TypeDescription pellamTypes[] = {typeDescription<IKVXObject>};
+constexpr TypeDescription quenbyTypes[] = {typeDescription<KvCubeBuilderTypeEnum>};
 
 constexpr Library libraries[] = {
     {LIBID_Dravik, u"Dravik", dravikClasses, dravikTypes},

@@ -40,7 +40,7 @@ std::u16string ModuleDirectory(HMODULE module) {
 CComPtr<ITypeLib> BuildTypeLibrary(const Library& library) {
   std::vector<const TypeDescription*> types;
   for (const ObjectMapEntry entry : library.objectMap) types.push_back(&entry().info().type);
-  types.insert(types.end(), library.otherTypes.begin(), library.otherTypes.end());
+  for (const TypeDescription& type : library.otherTypes) types.push_back(&type);
   const TypeLibraryDescription described = {
       .guid = library.id, .name = library.name, .imports = library.imports, .types = types};
   CComPtr<ITypeLib> built;

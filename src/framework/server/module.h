@@ -14,7 +14,7 @@ struct Library {
   LPCOLESTR name;
   std::span<const ObjectMapEntry> objectMap;
   // Types that no served class leads to: classes that are only declared, enumerations that no member has.
-  std::span<const TypeDescription* const> otherTypes = {};
+  std::span<const TypeDescription> otherTypes = {};
   std::span<const GUID> imports = {};
 };
 
