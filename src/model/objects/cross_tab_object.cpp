@@ -9,14 +9,15 @@ struct Description<IKVXCrossTabObject> : DualInterface<IKVXCrossTabObject, IKVXR
   static constexpr Slots slots[] = {TAVRIN_PROPERTY(CrossTabFormat, 62)};
 };
 
-struct CQXCrossTabObjectData : DataPart<CQXCrossTabObjectData, IKVXCrossTabObject, IKVXReportObjectImplData> {
+struct CQXCrossTabObjectProperties
+    : DataPart<CQXCrossTabObjectProperties, IKVXCrossTabObject, IKVXReportObjectImplData> {
   CComPtr<IKVXCrossTabFormat> CrossTabFormat;
 
   static constexpr Member members[] = {TAVRIN_MEMBER(CrossTabFormat)};
 };
 
 class CQXCrossTabObject final
-    : public IKVXReportObjectImpl<kvReportObjectKindCrosstab, IKVXCrossTabObject, CQXCrossTabObjectData> {
+    : public IKVXReportObjectImpl<kvReportObjectKindCrosstab, IKVXCrossTabObject, CQXCrossTabObjectProperties> {
  public:
   static constexpr CoClass coclass = {.id = CLSID_CrossTabObject, .name = u"CrossTabObject"};
   using Interfaces = InterfaceMap<IKVXCrossTabObject, IKVXReportObject, IDispatch, ISupportErrorInfo, XmlInterfaces,

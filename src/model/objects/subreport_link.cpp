@@ -14,7 +14,7 @@ struct Description<IKVXSubreportLink> : DualInterface<IKVXSubreportLink> {
   };
 };
 
-struct CQXSubreportLinkData : DataPart<CQXSubreportLinkData, IKVXSubreportLink> {
+struct CQXSubreportLinkProperties : DataPart<CQXSubreportLinkProperties, IKVXSubreportLink> {
   CComBSTR MainReportFieldName;
   CComBSTR SubreportFieldName;
   CComBSTR LinkedParameterName;
@@ -27,7 +27,7 @@ struct CQXSubreportLinkData : DataPart<CQXSubreportLinkData, IKVXSubreportLink> 
   };
 };
 
-class CQXSubreportLink final : public Model<IKVXSubreportLink, CQXSubreportLinkData> {
+class CQXSubreportLink final : public Model<IKVXSubreportLink, CQXSubreportLinkProperties> {
  public:
   static constexpr CoClass coclass = {.id = CLSID_SubreportLink, .name = u"SubreportLink", .registersProgID = false};
   using Interfaces = InterfaceMap<IKVXSubreportLink, IDispatch, ISupportErrorInfo, XmlInterfaces, IMarshal, IKVXObject>;

@@ -16,7 +16,8 @@ struct Description<IKVXSubreportObject> : DualInterface<IKVXSubreportObject, IKV
   };
 };
 
-struct CQXSubreportObjectData : DataPart<CQXSubreportObjectData, IKVXSubreportObject, IKVXReportObjectImplData> {
+struct CQXSubreportObjectProperties
+    : DataPart<CQXSubreportObjectProperties, IKVXSubreportObject, IKVXReportObjectImplData> {
   CComBSTR SubreportName;
   RawFlag EnableOnDemand = false;
   CComPtr<IKVXSubreportLinks> SubreportLinks;
@@ -35,7 +36,7 @@ struct CQXSubreportObjectData : DataPart<CQXSubreportObjectData, IKVXSubreportOb
 };
 
 class CQXSubreportObject final
-    : public IKVXReportObjectImpl<kvReportObjectKindSubreport, IKVXSubreportObject, CQXSubreportObjectData> {
+    : public IKVXReportObjectImpl<kvReportObjectKindSubreport, IKVXSubreportObject, CQXSubreportObjectProperties> {
  public:
   static constexpr CoClass coclass = {.id = CLSID_SubreportObject, .name = u"SubreportObject"};
   using Interfaces = InterfaceMap<IDispatch, IKVXSubreportObject, IKVXReportObject, ISupportErrorInfo, XmlInterfaces,

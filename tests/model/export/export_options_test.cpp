@@ -2,12 +2,11 @@
 
 #include <vector>
 
+#include "support/missing_class.h"
 #include "support/objects.h"
-#include "support/scratch_registry.h"
 #include "tavrin/model/export/pdf_export_format_options.h"
 #include "tavrin/model/export/text_export_format_options.h"
 #include "tavrin/model/export/xml_export_format.h"
-#include "tavrin/platform/registry.h"
 
 namespace tavrin::test {
 namespace {
@@ -39,22 +38,6 @@ std::vector<LONG> FormatsOf(const CComPtr<IKVXExportOptionsList>& list) {
   return formats;
 }
 
-// Takes one class out of the registry while it lives.
-class MissingClass {
- public:
-  explicit MissingClass(const std::u16string& classId) {
-    Ok(RegisterLibrariesForProcess());
-    const std::u16string key = u"CLSID\\" + classId;
-    server_ = ReadRegistryText(key + u"\\InprocServer32").value();
-    EXPECT_EQ(RegDeleteTreeW(HKEY_CLASSES_ROOT, key.c_str()), ERROR_SUCCESS);
-  }
-  ~MissingClass() { EXPECT_EQ(RegisterServerForProcess(server_.c_str()), S_OK); }
-
- private:
-  ScratchRegistry registry_;
-  std::u16string server_;
-};
-
 TEST(ExportOptions, SavesItsDefaults) {
   for (const XmlPath path : bothPaths) {
     EXPECT_EQ(MembersXml(Create<IDispatch>(CLSID_ExportOptions), path),
@@ -81,7 +64,7 @@ TEST(ExportOptions, FactoryKeepsUseDefaultButNeitherHandsOnNorChangesItsOwnSetti
 }
 
 TEST(ExportOptions, FactoryFailsWhenTheSettingsCannotBeCreatedAndTheListGoesOnWithoutThem) {
-  const MissingClass textSettings(u"{D37E8480-C7A8-4A02-895A-2CE37AE755A2}");
+  const MissingClass textSettings(CLSID_TextExportFormatOptions);
   const auto factory = NewOptions(kvReportExportFormatPDF, Create<IDispatch>(CLSID_PDFExportFormatOptions));
   IKVXExportOptions* made = factory;
   EXPECT_EQ(factory->createExportOptionsByFormat(kvReportExportFormatText, &made), REGDB_E_CLASSNOTREG);
@@ -176,7 +159,7 @@ TEST(ExportOptionsList, AppendsToTheListThatItIsGiven) {
   EXPECT_EQ(caller->createSupportedExportFormats(nullptr), E_POINTER);
   EXPECT_EQ(AppendSupported(nullptr), E_POINTER);
 
-  const MissingClass exportOptions(u"{4D3211B6-EE39-4B37-80BB-A3C794F73BD3}");
+  const MissingClass exportOptions(CLSID_ExportOptions);
   EXPECT_EQ(AppendSupported(caller), REGDB_E_CLASSNOTREG);
   EXPECT_THAT(FormatsOf(caller), testing::IsEmpty());
 }

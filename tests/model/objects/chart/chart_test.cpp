@@ -84,6 +84,16 @@ TEST(ChartObject, SharesItsDefinitionOnlyWithAShallowCopy) {
   ExpectSurvivesCloneAndXml(chart);
 }
 
+TEST(ChartDefinitionAndTextOptions, CreateOnlyTheChildAskedForEvenForANullOutPointer) {
+  const auto definition = NewDefinition();
+  EXPECT_EQ(definition->get_DataFields(nullptr), E_POINTER);
+  EXPECT_THAT(MembersXml(definition, XmlPath::events), HasSubstr("<ConditionFields/><DataFields xsi:type="));
+
+  const auto options = NewTextOptions();
+  EXPECT_EQ(options->get_SubtitleFont(nullptr), E_POINTER);
+  EXPECT_THAT(MembersXml(options, XmlPath::events), HasSubstr("<TitleFont/><SubtitleFont xsi:type="));
+}
+
 TEST(ChartDefinition, SavesItsDefaults) {
   for (const XmlPath path : bothPaths) {
     EXPECT_EQ(MembersXml(NewDefinition(), path), "<ChartType>Group</ChartType><ConditionFields/><DataFields/>");
@@ -201,8 +211,10 @@ TEST(ChartTextOptions, SavesItsDefaults) {
 
 TEST(ChartTextOptions, GivesAnEmptyTextAsNull) {
   const auto options = NewTextOptions();
-  PutByName(options, u"Title", u"");
-  EXPECT_EQ(Read(options, &IKVXChartTextOptions::get_Title), std::nullopt);
+  for (const LPCOLESTR text : {u"Title", u"Subtitle", u"Footnote", u"GroupTitle", u"SeriesTitle", u"DataTitle"}) {
+    PutByName(options, text, u"");
+    EXPECT_FALSE(GetByName(options, text).bstrVal) << ToUtf8(text);
+  }
 }
 
 TEST(ChartTextOptions, CreatesEachFontOnceForItsRole) {
