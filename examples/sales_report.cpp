@@ -20,7 +20,7 @@ namespace {
 
 // An area with one section, at the end of the report.
 CComPtr<IKVXSection> AddArea(IKVXReportDocument* report, KvAreaSectionKindEnum kind, const CComBSTR& name) {
-  const auto section = New<IKVXSection>(CLSID_Section);
+  auto section = New<IKVXSection>(CLSID_Section);
   Check(section->put_Kind(kind));
   Check(section->put_Name(name));
   Check(section->put_Height(300));

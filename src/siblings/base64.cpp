@@ -45,7 +45,7 @@ std::optional<std::vector<BYTE>> FromBase64(std::u16string_view text) {
       for (bitCount += 6; bitCount >= 8; bitCount -= 8) bytes.push_back(static_cast<BYTE>(bits >> (bitCount - 8)));
     } else if (c == padding) {
       ++paddingCount;
-    } else if (whiteSpace.find(c) == whiteSpace.npos) {
+    } else if (whiteSpace.find(c) == std::u16string_view::npos) {
       return std::nullopt;
     }
   }

@@ -65,7 +65,7 @@ struct ByteDataPart : DataPart<ByteDataPart, IKVXByteData> {
   CComVariant Bytes;
 
   // As one block, not element by element.
-  bool EqualBytes(IKVXByteData& other) {
+  bool EqualBytes(IKVXByteData& other) const {
     CComVariant theirs;
     Check(other.get_Bytes(theirs.Out()));
     return std::ranges::equal(BytesIn(Bytes), BytesIn(theirs));

@@ -61,7 +61,7 @@ struct GroupData : DataPart<GroupData, IKVXGroup> {
 
   // Plain options equal named ones, as a base class does its derived class. The groups must still differ: the
   // re-mapped copy finds a summary's group by comparison.
-  bool EqualOptions(IKVXGroup& other) {
+  bool EqualOptions(IKVXGroup& other) const {
     const auto areNamed = [](IKVXGroupOptions* options) {
       return CComQIPtr<IKVXNamedGroupOptions>(options) != nullptr;
     };

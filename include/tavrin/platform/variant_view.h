@@ -33,7 +33,7 @@ constexpr std::size_t ValueSize(VARTYPE type) {
     case VT_UNKNOWN: return sizeof(void*);
     case VT_DECIMAL: return sizeof(DECIMAL);
     case VT_VARIANT: return sizeof(VARIANT);
-    default: return (type & ~VT_TYPEMASK) == VT_ARRAY && ValueSize(type & VT_TYPEMASK) ? sizeof(SAFEARRAY*) : 0;
+    default: return (type & ~VT_TYPEMASK) == VT_ARRAY && ValueSize(type & VT_TYPEMASK) ? sizeof(void*) : 0;
   }
 }
 

@@ -21,6 +21,7 @@
 
 // After the name come the DISPID and, if the member has one, the help string.
 #define TAVRIN_PROPERTY(name, ...) Property<&Interface::get_##name, &Interface::put_##name>(u"" #name, __VA_ARGS__)
+// NOLINTNEXTLINE(bugprone-macro-parentheses): it may follow a qualifier.
 #define TAVRIN_READ_ONLY(name, ...) ReadOnly<&Interface::get_##name>(u"" #name, __VA_ARGS__)
 #define TAVRIN_METHOD(name, ...) Method<&Interface::name>(u"" #name, __VA_ARGS__)
 
@@ -228,10 +229,11 @@ struct InterfaceDescription : DescriptionDefaults {
 
   // The methods reserved<first> down to reserved<last>.
   template <int first, int last>
+  // NOLINTNEXTLINE(readability-function-cognitive-complexity): a name cannot be computed, so each has its case.
   static constexpr Slots Reserved() {
     if constexpr (first > last) return {Reserved<first, first>(), Reserved<first - 1, last>()};
       // clang-format off
-#define TAVRIN_CASE(number) else if constexpr (first == number) return TAVRIN_METHOD(reserved##number, assignedDispId);
+#define TAVRIN_CASE(n) else if constexpr (first == (n)) return TAVRIN_METHOD(reserved##n, assignedDispId);
     TAVRIN_CASE(0)  TAVRIN_CASE(1)  TAVRIN_CASE(2)  TAVRIN_CASE(3)  TAVRIN_CASE(4)  TAVRIN_CASE(5)  TAVRIN_CASE(6)
     TAVRIN_CASE(7)  TAVRIN_CASE(8)  TAVRIN_CASE(9)  TAVRIN_CASE(10) TAVRIN_CASE(11) TAVRIN_CASE(12) TAVRIN_CASE(13)
     TAVRIN_CASE(14) TAVRIN_CASE(15) TAVRIN_CASE(16) TAVRIN_CASE(17) TAVRIN_CASE(18) TAVRIN_CASE(19) TAVRIN_CASE(20)

@@ -12,7 +12,7 @@ HRESULT CopyBSTROut(const CComBSTR& member, BSTR* out) {
   });
 }
 
-HRESULT Put(CComBSTR& member, BSTR value) {
+HRESULT Put(CComBSTR& member, LPCOLESTR value) {
   return Guard([&] { member = value; });
 }
 

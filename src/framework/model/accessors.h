@@ -39,7 +39,7 @@ inline HRESULT Get(const CComBSTR& member, BSTR* out) { return member.CopyTo(out
 // Hands out an empty text as null.
 HRESULT CopyBSTROut(const CComBSTR& member, BSTR* out);
 // Keeps the text up to its first null character.
-HRESULT Put(CComBSTR& member, BSTR value);
+HRESULT Put(CComBSTR& member, LPCOLESTR value);
 
 // Clears `out` first, so it must be initialised.
 inline HRESULT Get(const CComVariant& member, VARIANT* out) { return out ? VariantCopy(out, &member) : E_POINTER; }

@@ -22,13 +22,13 @@ struct CollectionItems : DataPart<CollectionItems<Collection>, Collection> {
   // Null for a null item.
   Item* ItemAt(LONG position) const { return static_cast<Item*>(items.At(position)); }
 
-  void CopyItems(Collection& target, VARIANT_BOOL deep) {
+  void CopyItems(Collection& target, VARIANT_BOOL deep) const {
     Check(target.RemoveAll());
     if (items.Count() > 0) Check(target.EnsureCapacity(items.Count()));
     for (LONG i = 0; i < items.Count(); ++i) Check(target.Add(CopyChild(ItemAt(i), deep)));
   }
 
-  bool EqualItems(Collection& other) {
+  bool EqualItems(Collection& other) const {
     if (ReadCount(&other) != items.Count()) return false;
     for (LONG i = 0; i < items.Count(); ++i) {
       if (!IsEqualObject(ItemAt(i), ReadItem(other, i).get())) return false;

@@ -78,6 +78,8 @@ auto As(IUnknown* main) {
 
 template <class Class, class Result, class First, class... Rest>
 First FirstParameter(Result (Class::*method)(First, Rest...));
+template <class Class, class Result, class First, class... Rest>
+First FirstParameter(Result (Class::*method)(First, Rest...) const);
 template <auto method>
 using ParameterOf = decltype(FirstParameter(method));
 
@@ -189,7 +191,8 @@ struct MemberRow : Member {
     return Serializer<_sax_util::CSAXConditionFormulasSerializer<Collection>>();
   }
 
-  // Copies by a method of the data part, `void (Interface& target, VARIANT_BOOL deep)`, which throws its failures.
+  // Copies by a method of the data part, `void (Interface& target, VARIANT_BOOL deep) const`, which throws its
+  // failures.
   template <auto method>
   constexpr MemberRow CopyWith() const {
     MemberRow row = *this;
@@ -198,7 +201,7 @@ struct MemberRow : Member {
     return row;
   }
 
-  // Compares by a method of the data part, `bool (Interface& other)`, which throws its failures.
+  // Compares by a method of the data part, `bool (Interface& other) const`, which throws its failures.
   template <auto method>
   constexpr MemberRow CompareWith() const {
     MemberRow row = *this;

@@ -137,7 +137,7 @@ class CSAXObjectSerializer : public SerializerOf<CComPtr<Interface>, SAXValueTyp
   }
 
   void SetValue(void* member, std::u16string_view /*below*/, const EventValue& value) const override {
-    IUnknown* object = Expect<IUnknown*>(value);
+    auto* object = Expect<IUnknown*>(value);
     QueryLoadedObject(object, Interface::iid, this->ValueOf(member).OutVoid());
   }
 

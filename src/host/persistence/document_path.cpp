@@ -64,7 +64,7 @@ CComPtr<IUnknown> ReadDocument(std::string_view text, DWORD flags, IUnknown* exi
   Check(ReadTree(text)->get_documentElement(element.Out()));
   const CComPtr<HostContext> context = MakeObject<HostContext>(flags);
   try {
-    const CComPtr<IUnknown> root = existing ? CComPtr<IUnknown>(existing) : CreateRoot(*element, *context);
+    CComPtr<IUnknown> root = existing ? CComPtr<IUnknown>(existing) : CreateRoot(*element, *context);
     context->Finish(AsPersistent<ISPersistXml>(root)->Load(element, static_cast<IXmlPersistContext*>(context)));
     return root;
   } catch (const ComError& error) {

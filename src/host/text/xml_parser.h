@@ -13,7 +13,7 @@ class XmlAttributes {
   const char* Find(std::u16string_view name) const {
     for (const char** pair = list_; *pair; pair += 2) {
       std::size_t same = 0;
-      while (same < name.size() && pair[0][same] == name[same]) ++same;
+      while (same < name.size() && static_cast<unsigned char>(pair[0][same]) == name[same]) ++same;
       if (same == name.size() && !pair[0][same]) return pair[1];
     }
     return nullptr;

@@ -39,13 +39,13 @@ struct ConditionFormulasData : DataPart<ConditionFormulasData<Key>, IKVXConditio
   FormulaMap formulas;
 
   // Even a deep copy shares the formulas.
-  void CopyFormulas(IKVXConditionFormulas& target, VARIANT_BOOL /*deep*/) {
+  void CopyFormulas(IKVXConditionFormulas& target, VARIANT_BOOL /*deep*/) const {
     ThrowIfFailed(target.RemoveAll());
     for (const auto& [key, formula] : formulas.entries) ThrowIfFailed(target.put_InternalItem(key, formula));
   }
 
   // Walks only this side, so where the counts agree a null entry here matches a missing one there.
-  bool EqualFormulas(IKVXConditionFormulas& other) {
+  bool EqualFormulas(IKVXConditionFormulas& other) const {
     if (ReadCount(&other) != int_cast(formulas.entries.size())) return false;
     return std::ranges::all_of(formulas.entries, [&](const auto& entry) {
       CComPtr<IKVXConditionFormula> theirs;

@@ -67,9 +67,9 @@ struct CQXFontProperties : DataPart<CQXFontProperties, IKVXFont> {
     SizeHigh = static_cast<LONG>(size.int64 >> 32);
   }
 
-  void CopySize(IKVXFont& target, VARIANT_BOOL /*deep*/) { Check(target.put_Size(Size())); }
+  void CopySize(IKVXFont& target, VARIANT_BOOL /*deep*/) const { Check(target.put_Size(Size())); }
 
-  bool HasSameSize(IKVXFont& other) {
+  bool HasSameSize(IKVXFont& other) const {
     CY size = {};
     Check(other.get_Size(&size));
     return size == Size();

@@ -50,7 +50,7 @@ HRESULT HandOutFound(Interface** result, Find find) {
   });
 }
 
-std::u16string_view SoughtName(BSTR name) {
+std::u16string_view SoughtName(LPCOLESTR name) {
   if (!name) throw ComError(E_INVALIDARG);
   return name;
 }

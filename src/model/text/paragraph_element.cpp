@@ -22,7 +22,7 @@ HRESULT ParagraphElementMembers::GetFontColor(IKVXFontColor** value) {
 
 struct CKVXParagraphElementData : DataPart<CKVXParagraphElementData, IKVXParagraphElement, ParagraphElementMembers> {
   // The copy of a tab is a tab, but a text or field element takes only the font from it.
-  void CopyKind(IKVXParagraphElement& target, VARIANT_BOOL /*deep*/) {
+  void CopyKind(IKVXParagraphElement& target, VARIANT_BOOL /*deep*/) const {
     if (CComQIPtr<IKVXParagraphTextElement>(&target) || CComQIPtr<IKVXParagraphFieldElement>(&target)) return;
     Check(target.put_Kind(Kind));
   }

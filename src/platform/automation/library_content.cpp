@@ -15,8 +15,10 @@ class TypeCollector {
  public:
   explicit TypeCollector(const TypeLibraryDescription& library) : library_(library.guid) {
     for (const TypeDescription* type : library.types) AddIfOwn(type);
+    // NOLINTNEXTLINE(modernize-loop-convert): the list grows meanwhile.
     for (std::size_t next = 0; next < types_.size(); ++next) AddOwnTypesUsedBy(*types_[next]);
     ownCount_ = types_.size();
+    // NOLINTNEXTLINE(modernize-loop-convert): the list grows meanwhile.
     for (std::size_t next = 0; next < types_.size(); ++next) AddBaseOf(*types_[next]);
   }
 
@@ -68,7 +70,7 @@ class TableCopier {
 
   std::u16string_view Text(LPCOLESTR source, std::u16string_view suffix = {}) {
     const std::u16string_view text = TextView(source);
-    OLECHAR* copy = allocator_.allocate_object<OLECHAR>(text.size() + suffix.size());
+    auto* copy = allocator_.allocate_object<OLECHAR>(text.size() + suffix.size());
     return {copy, std::ranges::copy(suffix, std::ranges::copy(text, copy).out).out};
   }
 
@@ -99,7 +101,7 @@ class TableCopier {
   template <class Row, class Convert, class Copied = std::invoke_result_t<Convert, Row, std::size_t>>
   std::span<const Copied> Rows(std::span<const Row> rows, Convert convert) {
     static_assert(std::is_trivially_destructible_v<Copied>);
-    Copied* copies = allocator_.allocate_object<Copied>(rows.size());
+    auto* copies = allocator_.allocate_object<Copied>(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) std::construct_at(copies + i, convert(rows[i], i));
     return {copies, rows.size()};
   }

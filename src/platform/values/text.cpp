@@ -1,10 +1,9 @@
 #include "tavrin/platform/text.h"
 
-#include <locale.h>
-#include <wctype.h>
-
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
+#include <cwctype>
 #include <optional>
 #include <type_traits>
 

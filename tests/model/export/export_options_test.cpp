@@ -15,7 +15,7 @@ using testing::ElementsAre;
 using testing::IsNull;
 
 CComPtr<IKVXExportOptions> NewOptions(KvReportExportFormatEnum format, IDispatch* settings = nullptr) {
-  const auto options = Create<IKVXExportOptions>(CLSID_ExportOptions);
+  auto options = Create<IKVXExportOptions>(CLSID_ExportOptions);
   Ok(options->put_ExportFormatType(format));
   Ok(options->put_FormatOptions(settings));
   return options;

@@ -25,14 +25,14 @@ using testing::Not;
 // An object whose properties are put by name.
 template <class Interface = IDispatch>
 CComPtr<Interface> Make(REFCLSID classId, std::initializer_list<std::pair<LPCOLESTR, CComVariant>> properties = {}) {
-  const auto object = Create<Interface>(classId);
+  auto object = Create<Interface>(classId);
   for (const auto& [name, value] : properties) PutByName(object, name, value);
   return object;
 }
 
 template <class Interface = IDispatch>
 CComPtr<Interface> MakeList(REFCLSID classId, std::initializer_list<CComPtr<IDispatch>> items) {
-  const auto list = Create<Interface>(classId);
+  auto list = Create<Interface>(classId);
   for (const auto& item : items) Ok(InvokeByName(list, u"Add", DISPATCH_METHOD, {item.get()}));
   return list;
 }

@@ -218,6 +218,7 @@ TEST_F(TypeLibraries, ThreadsRaceToResolveAnImport) {
   constexpr int threadCount = 4;
   std::latch start(threadCount);
   std::vector<std::jthread> threads;
+  threads.reserve(threadCount);
   for (int i = 0; i < threadCount; ++i) {
     threads.emplace_back([&] {
       start.arrive_and_wait();
