@@ -29,6 +29,11 @@ else()
   add_link_options(LINKER:--no-undefined)
 endif()
 
+if(TAVRIN_BUILD_FUZZERS)
+  # Branches only. Tracing comparisons is slow, and what it sees of addresses differs from run to run.
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp,stack-depth,indirect-calls)
+endif()
+
 # Gives a target every source file below a folder, and sight of the public and the private headers.
 function(tavrin_sources target folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what a preset needs and builds it in build/PRESET: scripts/build.sh [PRESET [TARGET]]
+# Installs what a preset needs and builds it in build/PRESET: scripts/build.sh [PRESET [TARGET...]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-release}
@@ -9,4 +9,4 @@ packages=(g++ cmake ninja-build libexpat1-dev libgtest-dev libgmock-dev libbench
 scripts/install_packages.sh "${packages[@]}"
 
 cmake --preset "$preset" --log-level=WARNING
-cmake --build --preset "$preset" --target "${2:-all}"
+cmake --build --preset "$preset" ${2:+--target "${@:2}"}

@@ -87,6 +87,12 @@ TEST(ContentReferences, EqualObjectsLoadAsCopiesAndSharedOnesAsOne) {
   EXPECT_EQ(loaded[2].get(), loaded[3].get());
 }
 
+TEST(ContentReferences, MayStandForAsManyObjectsAsASaveWrites) {
+  std::vector<Border> borders(5000);
+  for (Border& border : borders) Formula(border = BorderOfColour(1), colourKey);
+  EXPECT_EQ(ThroughContentReferences(borders, borders.size() - 1).size(), borders.size());
+}
+
 TEST(ContentReferences, AreNotUsedWhereACopyWouldLoseSomething) {
   const Border border = BorderOfColour(1);
   Formula(border, colourKey);
@@ -132,12 +138,15 @@ std::string Nested(unsigned objects) {
   return Collection("Root", "", content);
 }
 
-// Flat in the file, but each object holds the one before it.
-std::string Chained(unsigned objects) {
+// Flat in the file, but each object holds the one before it, once or more.
+std::string Chained(unsigned objects, unsigned times = 1) {
   const auto id = [](unsigned number) { return "id='" + std::to_string(number) + "'"; };
   std::string content;
-  for (unsigned i = 1; i < objects; ++i)
-    content += Entry(Collection("Value", id(i), Entry("<Value " + id(i - 1) + "/>")));
+  for (unsigned i = 1; i < objects; ++i) {
+    std::string references;
+    for (unsigned n = 0; n < times; ++n) references += Entry("<Value " + id(i - 1) + "/>");
+    content += Entry(Collection("Value", id(i), references));
+  }
   return Collection("Root", "", content);
 }
 
@@ -151,6 +160,8 @@ TEST(ObjectGraph, RefusesWhatAFileMayNotBuild) {
       {Nested(maxNestingDepth + 1), "nest too deeply"},
       {Chained(maxNestingDepth), nullptr},
       {Chained(maxNestingDepth + 1), "nest too deeply"},
+      {Chained(10, 2), nullptr},
+      {Chained(40, 2), "stand for too many objects"},
       {holding("<Value id='7'/>"), "id 7 names an object that is still being loaded"},
       {holding(Collection("Value", "content-id='7'", "")), "id 7 names an object that is still being loaded"},
       {holding(Collection("Value", "content-id='8'", "")), "content-id 8 names no object"},

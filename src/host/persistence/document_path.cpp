@@ -62,7 +62,7 @@ void WriteDocument(ISPersistXml& root, DWORD flags, XmlTextSink sink, void* stat
 CComPtr<IUnknown> ReadDocument(std::string_view text, DWORD flags, IUnknown* existing) {
   CComPtr<IXMLDOMElement> element;
   Check(ReadTree(text)->get_documentElement(element.Out()));
-  const CComPtr<HostContext> context = MakeObject<HostContext>(flags);
+  const CComPtr<HostContext> context = MakeObject<HostContext>(flags, text.size());
   try {
     CComPtr<IUnknown> root = existing ? CComPtr<IUnknown>(existing) : CreateRoot(*element, *context);
     context->Finish(AsPersistent<ISPersistXml>(root)->Load(element, static_cast<IXmlPersistContext*>(context)));

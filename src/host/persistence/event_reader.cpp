@@ -21,7 +21,7 @@ namespace {
 // Each element is read as the document path reads it: its value is the text before its first child, if any.
 class EventReader final : public XmlHandler {
  public:
-  explicit EventReader(IUnknown* existing) : root_(existing) {}
+  EventReader(IUnknown* existing, std::size_t textSize) : root_(existing), loaded_(textSize) {}
 
   IUnknown* root() const { return root_; }
 
@@ -214,7 +214,7 @@ class EventReader final : public XmlHandler {
 }  // namespace
 
 CComPtr<IUnknown> ReadEvents(std::string_view text, IUnknown* existing) {
-  EventReader reader(existing);
+  EventReader reader(existing, text.size());
   ParseXmlText(text, reader);
   return reader.root();
 }

@@ -19,7 +19,8 @@ namespace tavrin {
 // CreateObject, which a reference that was not resolved leads to, and Finish throws it.
 class HostContext final : public Implements<IXmlPersistContext, IXmlObjectFactory> {
  public:
-  explicit HostContext(DWORD flags) : flags_(flags) {}
+  // A host that brings its own tree tells no size, and is taken to have read a large text.
+  explicit HostContext(DWORD flags, std::size_t textSize = 16U << 20U) : flags_(flags), loaded_(textSize) {}
 
   // Throws if the save or load that gave this result did not go well.
   void Finish(HRESULT result) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory_resource>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -8,10 +9,14 @@
 
 namespace tavrin {
 
-// The objects below the root of one load, by "id". Throws rather than let a file build a cycle, or a graph deeper than
-// maxNestingDepth, be it by nesting or by a chain of references.
+// The objects below the root of one load, by "id". Throws rather than let a file build a cycle, a graph deeper than
+// maxNestingDepth (be it by nesting or by a chain of references), or one that takes far longer to walk than to read.
 class LoadedObjects {
  public:
+  // A save repeats the content of a shared object, and a content reference stands for a few dozen objects at most. So
+  // references that stand for more objects than the text has bytes are crafted: n of them can stand for 2^n.
+  explicit LoadedObjects(std::size_t textSize) : allowance_(textSize + leastAllowance) {}
+
   // Null for an id that is new.
   CComPtr<IUnknown> Find(LONG id);
   // A copy of the object that a "content-id" names, known from now on under the referring element's own id.
@@ -22,18 +27,26 @@ class LoadedObjects {
   void Close();
 
  private:
+  static constexpr std::size_t leastAllowance = 10'000;
+
+  // Of the graph that an object heads.
+  struct Extent {
+    unsigned height = 1;
+    std::size_t objects = 1;  // One that is held twice counts twice, as it does in a save.
+  };
   struct Entry {
     CComPtr<IUnknown> object;
-    unsigned height;  // Of the graph that the object heads; 0 while it is being loaded.
+    std::optional<Extent> extent;  // None while the object is being loaded.
   };
   struct OpenObject {
     Entry* entry;
-    unsigned height;
+    Extent extent;
   };
 
   const Entry* Refer(LONG id);
-  void Hold(unsigned height);
+  void Hold(Extent extent);
 
+  std::size_t allowance_;  // How many more objects references may stand for.
   std::pmr::monotonic_buffer_resource memory_;
   std::pmr::unordered_map<LONG, Entry> entries_{&memory_};
   std::vector<OpenObject> open_;
