@@ -10,6 +10,7 @@
 #include "tavrin/framework/persist_xml.h"
 #include "tavrin/host/libraries.h"
 #include "tavrin/platform/error_info.h"
+#include "tavrin/platform/huge_pages.h"
 #include "tavrin/platform/xml_dom.h"
 
 namespace tavrin {
@@ -59,7 +60,12 @@ HRESULT CollectXmlText(std::string& utf8, Write write) {
     return Guard([&] {
       // Copying a long text costs more than writing it, while capacity that is never touched costs next to nothing.
       std::string& text = *static_cast<std::string*>(state);
-      if (text.capacity() - text.size() < size) text.reserve(8 * text.size() + size);
+      if (text.capacity() - text.size() < size) {
+        std::string larger;
+        larger.reserve(8 * text.size() + size);
+        AdviseHugePages(larger.data(), larger.capacity());
+        text = std::move(larger.append(text));
+      }
       text.append(piece, size);
     });
   };

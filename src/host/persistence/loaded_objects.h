@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory_resource>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "tavrin/platform/huge_pages.h"
 #include "tavrin/platform/unknown.h"
 
 namespace tavrin {
@@ -47,7 +47,7 @@ class LoadedObjects {
   void Hold(Extent extent);
 
   std::size_t allowance_;  // How many more objects references may stand for.
-  std::pmr::monotonic_buffer_resource memory_;
+  Arena memory_;
   std::pmr::unordered_map<LONG, Entry> entries_{&memory_};
   std::vector<OpenObject> open_;
 };

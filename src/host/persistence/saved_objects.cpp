@@ -24,12 +24,7 @@ bool IsEqualToCopy(IUnknown* object, IUnknown* copy) {
 
 }  // namespace
 
-LONG SavedObjects::IdOf(IUnknown* object) {
-  CComQIPtr<IUnknown> identity(object);
-  IUnknown* const key = identity;
-  const auto nextId = static_cast<LONG>(known_.size() + 1);
-  return known_.try_emplace(key, Known{std::move(identity), nextId}).first->second.id;
-}
+LONG SavedObjects::IdOf(IUnknown* object) { return known_.NumberOf(CComQIPtr<IUnknown>(object)); }
 
 // The text finds the one candidate in constant time, however many contents there are. It also tells apart what equality
 // does not, such as a null string and an empty one.
@@ -69,7 +64,7 @@ void SavedObjects::TryCopy(Original& original, const std::string& text) {
 
 // A part that has been written before is shared, and would come apart unless the copy shares it too.
 bool SavedObjects::KeepsSharing(const Content& content, const Original& original) const {
-  const auto kept = [&](IUnknown* part, IUnknown* copyPart) { return part == copyPart || !known_.contains(part); };
+  const auto kept = [&](IUnknown* part, IUnknown* copyPart) { return part == copyPart || !known_.Contains(part); };
   return std::equal(content.parts.begin(), content.parts.end(), original.copyParts.begin(), original.copyParts.end(),
                     kept);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory_resource>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "host/persistence/object_numbers.h"
 #include "tavrin/platform/unknown.h"
 
 namespace tavrin {
@@ -20,11 +20,6 @@ class SavedObjects {
   LONG ContentIdOf(IUnknown* object);
 
  private:
-  struct Known {
-    CComPtr<IUnknown> identity;  // Held, so that no other object takes its address.
-    LONG id;
-  };
-
   // An object's XML without ids, and the objects within it in that order.
   struct Content {
     std::string text;
@@ -43,8 +38,7 @@ class SavedObjects {
   static void TryCopy(Original& original, const std::string& text);
   bool KeepsSharing(const Content& content, const Original& original) const;
 
-  std::pmr::monotonic_buffer_resource memory_;
-  std::pmr::unordered_map<IUnknown*, Known> known_{&memory_};
+  ObjectNumbers known_;
   std::unordered_map<std::string, Original> originals_;
 };
 

@@ -1,9 +1,6 @@
 #include "platform/xml/node_store.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
-#include <memory>
 
 #include "tavrin/platform/error_info.h"
 
@@ -20,18 +17,6 @@ bool IsXmlName(std::u16string_view name) {
 }
 
 }  // namespace
-
-void* HugePageBlocks::do_allocate(std::size_t bytes, std::size_t alignment) {
-  constexpr std::size_t hugePage = 2U << 20U;
-  void* block = std::pmr::new_delete_resource()->allocate(bytes, alignment);
-  void* firstPage = block;
-  if (std::align(hugePage, hugePage, firstPage, bytes)) madvise(firstPage, bytes - bytes % hugePage, MADV_HUGEPAGE);
-  return block;
-}
-
-void HugePageBlocks::do_deallocate(void* block, std::size_t bytes, std::size_t alignment) {
-  std::pmr::new_delete_resource()->deallocate(block, bytes, alignment);
-}
 
 LPCOLESTR NodeStore::KeepText(std::u16string_view text) {
   const auto bytes = static_cast<std::uint32_t>(text.size() * sizeof(OLECHAR));

@@ -2,21 +2,14 @@
 // in one step.
 #pragma once
 
-#include <memory_resource>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
 
 #include "tavrin/platform/bstr.h"
+#include "tavrin/platform/huge_pages.h"
 
 namespace tavrin {
-
-// Asks for huge pages in large blocks: page faults are otherwise most of what a large tree costs.
-class HugePageBlocks final : public std::pmr::memory_resource {
-  void* do_allocate(std::size_t bytes, std::size_t alignment) override;
-  void do_deallocate(void* block, std::size_t bytes, std::size_t alignment) override;
-  bool do_is_equal(const memory_resource& other) const noexcept override { return this == &other; }
-};
 
 class NodeStore {
  public:
@@ -32,8 +25,7 @@ class NodeStore {
   LPCOLESTR KeepName(std::u16string_view name);
 
  private:
-  HugePageBlocks blocks_;
-  std::pmr::monotonic_buffer_resource memory_{&blocks_};
+  Arena memory_;
   std::pmr::unordered_set<std::u16string_view> names_{&memory_};
 };
 
