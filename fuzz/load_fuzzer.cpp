@@ -17,7 +17,7 @@ void Expect(HRESULT hr, std::string_view what) {
   std::abort();
 }
 
-// A save may refuse: a password can decipher to a text that is none.
+// A save may refuse, as when the children that a comparison creates pass the nesting limit.
 void SaveAndLoad(IUnknown* object, XmlOptions options) {
   std::string text;
   if (FAILED(SaveXml(object, text, options))) return;

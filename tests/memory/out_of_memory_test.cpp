@@ -7,6 +7,7 @@
 #include "support/catalogue.h"
 #include "support/small_report.h"
 #include "tavrin/framework/object.h"
+#include "tavrin/platform/module.h"
 
 namespace tavrin::test {
 namespace {
@@ -87,6 +88,15 @@ void FailEachAllocationInTheLifeOf(IUnknown* object) {
     });
     FailEachAllocation("load" + way, [&, saved = SavedXml(object, options)] { return Loaded(saved, options); });
   }
+}
+
+// An empty path would have the host look for the libraries in the working folder.
+TEST(OutOfMemory, GivesNoEmptyModulePath) {
+  FailEachAllocation("path", [] {
+    std::string path;
+    Must(Guard([&] { path = ToUtf8(ModulePath(nullptr)); }));
+    return path;
+  });
 }
 
 TEST(OutOfMemory, WhileAReportIsBuiltAndEditedByNames) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <new>
 #include <string>
 
 #include "tavrin/platform/types.h"
@@ -50,11 +51,12 @@ Function* FindExport(HMODULE module, const char* name) {
   return reinterpret_cast<Function*>(GetProcAddress(module, name));
 }
 
-// The full path of a module, of any length. Empty when it cannot be had.
+// The full path of a module, of any length. Every module has one, so a failure is for want of memory, and throws.
 inline std::u16string ModulePath(HMODULE module) {
   for (DWORD size = 256;; size *= 2) {
     std::u16string path(size, u'\0');
     path.resize(GetModuleFileNameW(module, path.data(), size));
+    if (path.empty()) throw std::bad_alloc();
     if (path.size() < size) return path;
   }
 }
