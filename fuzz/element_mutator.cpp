@@ -68,7 +68,7 @@ std::string Replaced(Text text, Text piece, Text replacement) {
 Text NameOf(Text element) { return element.substr(1, element.find_first_of(" />") - 1); }
 
 std::string Renamed(Text element, Text name) {
-  const std::string renamed = Replaced(element, NameOf(element), name);
+  std::string renamed = Replaced(element, NameOf(element), name);
   if (renamed.ends_with("/>")) return renamed;
   return renamed.substr(0, renamed.rfind('<')).append("</").append(name).append(">");
 }
