@@ -6,7 +6,7 @@
 
 #include "tavrin/framework/extended_error_info.h"
 #include "tavrin/platform/activation.h"
-#include "tavrin/platform/bstr.h"
+#include "tavrin/platform/error_text.h"
 #include "tavrin/platform/module.h"
 #include "tavrin/platform/system.h"
 #include "tavrin/platform/text.h"
@@ -137,12 +137,8 @@ void ThrowWithMessage(HRESULT hr, std::u16string_view name, SourceLocation where
 }
 
 void ThrowComError(const ComError& error, SourceLocation where) {
-  CComBSTR description;
-  if (error.ErrorInfo()) {
-    error.ErrorInfo()->GetDescription(description.Out());
-  } else {
-    description = CComBSTR(PlatformMessage(error.Error()));
-  }
+  const CComBSTR description =
+      error.ErrorInfo() ? DescriptionOf(error.ErrorInfo()) : CComBSTR(PlatformMessage(error.Error()));
   CComPtr<IErrorInfo> info = CreateModuleErrorInfo(error.Error(), description.view(), where, &error);
   throw info ? ComError(error.Error(), std::move(info)) : error;
 }

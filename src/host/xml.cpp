@@ -6,8 +6,8 @@
 #include "host/persistence/event_writer.h"
 #include "host/persistence/host_context.h"
 #include "host/persistence/root_element.h"
-#include "host/text/files.h"
 #include "host/text/tree_text.h"
+#include "platform/files.h"
 
 namespace tavrin {
 namespace {
@@ -39,6 +39,20 @@ std::string_view GivenText(const char* utf8, std::size_t size) {
   return {utf8, size};
 }
 
+// Gives a failure of the file a result code, and a description that names the file.
+template <class Body>
+auto WithFile(const char* path, Body body) {
+  constexpr HRESULT fileNotFound = 0x80070002_hr;
+  try {
+    return body();
+  } catch (const std::system_error& failure) {
+    const int error = failure.code().value();
+    if (error == ENOMEM) throw std::bad_alloc();
+    const HRESULT code = error == ENOENT ? fileNotFound : error == EACCES ? E_ACCESSDENIED : E_FAIL;
+    throw WithPlace(DescribedError(code, failure.code().message() + "."), "file " + Quoted(path));
+  }
+}
+
 // An entry point with an out-parameter, which is null after a failure.
 template <class Pointer, class Body>
 HRESULT Giving(Pointer* out, Body body) {
@@ -63,7 +77,7 @@ HRESULT WriteObjectXmlFile(IUnknown* object, XmlOptions options, const char* pat
     Require(path);
     std::string text;
     Check(SaveXml(object, text, options));
-    ReplaceFile(path, text);
+    WithFile(path, [&] { ReplaceFile(path, text); });
   });
 }
 
@@ -74,7 +88,7 @@ HRESULT ReadObjectXml(const char* utf8, std::size_t size, XmlOptions options, RE
 HRESULT ReadObjectXmlFile(const char* path, XmlOptions options, REFIID interfaceId, void** object) {
   return Giving(object, [&] {
     Require(path);
-    ReadNew(ReadWholeFile(path), options, interfaceId, object);
+    ReadNew(WithFile(path, [&] { return File(path, O_RDONLY).ReadAll(); }), options, interfaceId, object);
   });
 }
 

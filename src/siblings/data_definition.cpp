@@ -15,15 +15,16 @@ struct Description<IKVXDataDefinition> : DravikInterface<IKVXDataDefinition> {
 };
 
 struct DataDefinitionData : DataPart<DataDefinitionData, IKVXDataDefinition> {
-  CComPtr<IKVXFields> SummaryFields = NewPart<IKVXFields>(CLSID_Fields);
-  CComPtr<IKVXGroups> Groups = NewPart<IKVXGroups>(CLSID_Groups);
-  CComPtr<IKVXSorts> Sorts = NewPart<IKVXSorts>(CLSID_Sorts);
-  CComPtr<IKVXFields> FormulaFields = NewPart<IKVXFields>(CLSID_Fields);
-  CComPtr<IKVXFields> ParameterFields = NewPart<IKVXFields>(CLSID_Fields);
-  CComPtr<IKVXFilter> RecordFilter = NewPart<IKVXFilter>(CLSID_Filter);
-  CComPtr<IKVXFilter> GroupFilter = NewPart<IKVXFilter>(CLSID_Filter);
-  CComPtr<IKVXFields> RunningTotalFields = NewPart<IKVXFields>(CLSID_Fields);
-  CComPtr<IKVXFilter> ViewFilter = NewPart<IKVXFilter>(CLSID_Filter);
+  // The re-mapped copy reads these parts, which are there from the start so that it leaves its source as it was.
+  CComPtr<IKVXFields> SummaryFields = New<IKVXFields>(CLSID_Fields);
+  CComPtr<IKVXGroups> Groups = New<IKVXGroups>(CLSID_Groups);
+  CComPtr<IKVXSorts> Sorts = New<IKVXSorts>(CLSID_Sorts);
+  CComPtr<IKVXFields> FormulaFields = New<IKVXFields>(CLSID_Fields);
+  CComPtr<IKVXFields> ParameterFields = New<IKVXFields>(CLSID_Fields);
+  CComPtr<IKVXFilter> RecordFilter = New<IKVXFilter>(CLSID_Filter);
+  CComPtr<IKVXFilter> GroupFilter = New<IKVXFilter>(CLSID_Filter);
+  CComPtr<IKVXFields> RunningTotalFields = New<IKVXFields>(CLSID_Fields);
+  CComPtr<IKVXFilter> ViewFilter = New<IKVXFilter>(CLSID_Filter);
 
   static constexpr Member members[] = {
       TAVRIN_MEMBER(SummaryFields),   TAVRIN_MEMBER(Groups),

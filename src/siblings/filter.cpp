@@ -71,7 +71,8 @@ struct Description<IKVXFilter> : DravikInterface<IKVXFilter> {
 
 struct FilterData : DataPart<FilterData, IKVXFilter> {
   CComBSTR Name;
-  CComPtr<IKVXFilterItems> Items = NewPart<IKVXFilterItems>(CLSID_FilterItems);
+  // The re-mapped copy reads this part, which is there from the start so that it leaves its source as it was.
+  CComPtr<IKVXFilterItems> Items = New<IKVXFilterItems>(CLSID_FilterItems);
   CComBSTR Text;
 
   static constexpr Member members[] = {TAVRIN_MEMBER(Name), TAVRIN_MEMBER(Items), TAVRIN_MEMBER(Text)};

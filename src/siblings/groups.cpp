@@ -35,7 +35,8 @@ struct Description<IKVXNamedGroupOptions> : DravikInterface<IKVXNamedGroupOption
 };
 
 struct NamedGroupOptionsData : DataPart<NamedGroupOptionsData, IKVXNamedGroupOptions, GroupOptionsData> {
-  CComPtr<IKVXFilters> Filters = NewPart<IKVXFilters>(CLSID_Filters);
+  // The re-mapped copy reads this part, which is there from the start so that it leaves its source as it was.
+  CComPtr<IKVXFilters> Filters = New<IKVXFilters>(CLSID_Filters);
 
   static constexpr Member members[] = {TAVRIN_MEMBER(Filters)};
 };

@@ -11,14 +11,6 @@ namespace tavrin {
 template <class... Own>
 using SiblingInterfaces = InterfaceMap<Own..., IDispatch, XmlInterfaces, IMarshal, IKVXObject>;
 
-// For a part that the re-mapped copy reads: it is there from the start, so that the copy leaves its source as it was.
-template <class Interface>
-CComPtr<Interface> NewPart(REFCLSID classId) {
-  CComPtr<Interface> part;
-  Check(CreateInstance(classId, part));
-  return part;
-}
-
 template <class Collection>
 struct DravikCollection : DravikInterface<Collection> {
   static constexpr Slots slots[] = {DravikCollection::CollectionMembers(u"Other", u"Item")};

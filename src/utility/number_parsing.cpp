@@ -1,6 +1,5 @@
 #include "utility/number_parsing.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -39,9 +38,7 @@ constexpr bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 template <class Number>
 bool NeutralString::ToNumber(std::u16string_view text, Number& value) {
-  constexpr std::u16string_view blanks = u" \t\r\n";
-  text.remove_prefix(std::min(text.find_first_not_of(blanks), text.size()));
-  text = text.substr(0, text.find_last_not_of(blanks) + 1);
+  text = tavrin::Trim(text);
   if (text.starts_with(u'+') && !text.starts_with(u"+-")) text.remove_prefix(1);
   const std::string narrow = tavrin::ToUtf8(text);
   const char* const end = narrow.data() + narrow.size();

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "host/scripted_objects.h"
@@ -121,6 +122,14 @@ TEST(EventValues, OnlyNullMembersAreOmitted) {
   const std::string kept = R"(<Formula><ID xsi:nil="true"/></Formula><Item/>)";
   EXPECT_EQ(Written(nulls, xmlOmitNullValues), kept);
   EXPECT_EQ(Written(nulls), R"(<S xsi:nil="true"/><P EncrAlgo="VR8-EncryptPasswordDB"/>)" + kept + "<O/>");
+}
+
+TEST(EventValues, ANumberWithoutATextFailsTheSaveAndNamesItsElement) {
+  const auto source =
+      MakeObject<Source>([](IKVSAXWriter& writer) { return writer.WriteDouble(member, NAN, nullptr, 0); });
+  std::string text;
+  EXPECT_EQ(SaveXml(source, text), DISP_E_OVERFLOW);
+  EXPECT_THAT(LastErrorDescription(), HasSubstr(R"((element "V"))"));
 }
 
 TEST(XmlFiles, ASaveReplacesTheFileWholeOrNotAtAll) {

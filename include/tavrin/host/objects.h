@@ -1,17 +1,10 @@
-// Objects as results, for C++ hosts. Like Check, both functions throw a failure as a ComError.
+// Objects as results, for C++ hosts: New, from activation.h, and ChildOf. Both throw a failure as a ComError.
 #pragma once
 
 #include "tavrin/platform/activation.h"
 #include "tavrin/platform/error_info.h"
 
 namespace tavrin {
-
-template <class Interface>
-CComPtr<Interface> New(REFCLSID classId) {
-  CComPtr<Interface> object;
-  Check(CreateInstance(classId, object));
-  return object;
-}
 
 // The object that a property holds, as in ChildOf(field, &IKVXFieldObject::get_Border). Most children are created by
 // their first get; one that is not may be null.

@@ -4,7 +4,7 @@
 // process does not notice when another one unregisters that class.
 #pragma once
 
-#include "tavrin/platform/unknown.h"
+#include "tavrin/platform/error_info.h"
 
 struct IStream;
 
@@ -66,6 +66,14 @@ namespace tavrin {
 template <class Interface>
 HRESULT CreateInstance(REFCLSID classId, CComPtr<Interface>& object) {
   return CoCreateInstance(classId, nullptr, CLSCTX_ALL, Interface::iid, object.OutVoid());
+}
+
+// The same, with a failure thrown as a ComError.
+template <class Interface>
+CComPtr<Interface> New(REFCLSID classId) {
+  CComPtr<Interface> object;
+  Check(CreateInstance(classId, object));
+  return object;
 }
 
 }  // namespace tavrin

@@ -28,6 +28,13 @@ inline std::u16string_view BstrView(const OLECHAR* text) {
 // A text up to its first null character. Null gives the empty view.
 constexpr std::u16string_view TextView(LPCOLESTR text) { return text ? text : std::u16string_view(); }
 
+// Hands out a copy of the whole of a BSTR, null for null.
+inline HRESULT CopyBstr(const OLECHAR* text, BSTR* out) {
+  if (!out) return E_POINTER;
+  *out = text ? SysAllocStringLen(text, static_cast<UINT>(BstrView(text).size())) : nullptr;
+  return text && !*out ? E_OUTOFMEMORY : S_OK;
+}
+
 // A short constant with the layout of a BSTR, to pass as an in-parameter without allocating.
 class StaticBSTR {
  public:
@@ -86,12 +93,7 @@ class CComBSTR {
 
   [[nodiscard]] BSTR Detach() { return std::exchange(text_, nullptr); }
 
-  // Hands out a copy of the whole text, null for null.
-  HRESULT CopyTo(BSTR* out) const {
-    if (!out) return E_POINTER;
-    *out = text_ ? SysAllocStringLen(text_, static_cast<UINT>(view().size())) : nullptr;
-    return text_ && !*out ? E_OUTOFMEMORY : S_OK;
-  }
+  HRESULT CopyTo(BSTR* out) const { return tavrin::CopyBstr(text_, out); }
 
  private:
   static BSTR Allocate(std::u16string_view text) {

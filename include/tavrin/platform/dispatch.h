@@ -47,6 +47,19 @@ struct IDispatch : IUnknown {
                          VARIANT* result, EXCEPINFO* exception, UINT* badArgument) = 0;
 };
 
+namespace tavrin {
+
+// A dual interface for an object that is called by slot only.
+template <class Interface>
+struct WithoutLateBinding : Interface {
+  HRESULT GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
+  HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+  HRESULT GetIDsOfNames(REFIID, const LPCOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+  HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override { return E_NOTIMPL; }
+};
+
+}  // namespace tavrin
+
 struct IEnumVARIANT : IUnknown {
   static constexpr IID iid = "{00020404-0000-0000-C000-000000000046}"_guid;
 

@@ -9,12 +9,18 @@
 
 namespace tavrin {
 
+// Null for no error information.
+inline CComBSTR DescriptionOf(IErrorInfo* info) {
+  CComBSTR description;
+  if (info) info->GetDescription(description.Out());
+  return description;
+}
+
 // Takes the calling thread's error information and gives its description as UTF-8: empty when there is none.
 inline std::string LastErrorDescription() {
   CComPtr<IErrorInfo> info;
-  CComBSTR description;
-  if (GetErrorInfo(0, info.Out()) == S_OK) info->GetDescription(description.Out());
-  return ToUtf8(description.view());
+  GetErrorInfo(0, info.Out());
+  return ToUtf8(DescriptionOf(info).view());
 }
 
 }  // namespace tavrin

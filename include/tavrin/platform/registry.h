@@ -125,5 +125,6 @@ struct RegistryScript {
 }  // namespace tavrin
 
 // Writes the script's rows in order, or deletes their keys, in the 64-bit view and as one atomic update of the file.
-// E_INVALIDARG for an unknown variable or a key with an empty name; REGDB_E_READREGDB or REGDB_E_WRITEREGDB.
+// E_INVALIDARG for an unknown variable or a key with an empty name; CO_E_DLLNOTFOUND for a %MODULE% whose path is not
+// UTF-8; REGDB_E_READREGDB or REGDB_E_WRITEREGDB.
 TAVRIN_API HRESULT RunRegistryScript(const tavrin::RegistryScript* script, BOOL registering);

@@ -18,7 +18,6 @@ TAVRIN_API void* LocalFree(void* block);
 TAVRIN_API LANGID GetUserDefaultLangID();
 
 constexpr WORD PRIMARYLANGID(LANGID language) { return language & 0x3FFU; }
-constexpr WORD SUBLANGID(LANGID language) { return language >> 10U; }
 
 using HGDIOBJ = const void*;
 

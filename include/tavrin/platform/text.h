@@ -2,6 +2,7 @@
 // Nothing here depends on the process locale.
 #pragma once
 
+#include <algorithm>
 #include <climits>
 #include <stdexcept>
 #include <string>
@@ -44,6 +45,16 @@ namespace tavrin {
 inline INT TextLength(std::size_t size) {
   if (size > INT_MAX) throw std::length_error("text too long");
   return static_cast<INT>(size);
+}
+
+constexpr bool IsHighSurrogate(OLECHAR c) { return (c & 0xFC00) == 0xD800; }
+constexpr bool IsLowSurrogate(OLECHAR c) { return (c & 0xFC00) == 0xDC00; }
+
+// Without the ASCII white space at its ends.
+constexpr std::u16string_view Trim(std::u16string_view text) {
+  constexpr std::u16string_view whiteSpace = u" \t\n\v\f\r";
+  text.remove_prefix(std::min(text.find_first_not_of(whiteSpace), text.size()));
+  return text.substr(0, text.find_last_not_of(whiteSpace) + 1);
 }
 
 inline std::string ToUtf8(std::u16string_view text) {

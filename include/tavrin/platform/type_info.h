@@ -35,17 +35,13 @@ inline constexpr WORD TYPEFLAG_FHIDDEN = 0x10;
 inline constexpr WORD TYPEFLAG_FDUAL = 0x40;
 inline constexpr WORD TYPEFLAG_FNONEXTENSIBLE = 0x80;
 inline constexpr WORD TYPEFLAG_FOLEAUTOMATION = 0x100;
-inline constexpr WORD TYPEFLAG_FRESTRICTED = 0x200;
 inline constexpr WORD TYPEFLAG_FDISPATCHABLE = 0x1000;
 
 inline constexpr INT IMPLTYPEFLAG_FDEFAULT = 0x1;
 
 inline constexpr WORD FUNCFLAG_FRESTRICTED = 0x1;
 inline constexpr WORD FUNCFLAG_FHIDDEN = 0x40;
-inline constexpr WORD FUNCFLAG_FDEFAULTCOLLELEM = 0x100;
-inline constexpr WORD FUNCFLAG_FNONBROWSABLE = 0x400;
 
-inline constexpr USHORT PARAMFLAG_NONE = 0;
 inline constexpr USHORT PARAMFLAG_FIN = 0x1;
 inline constexpr USHORT PARAMFLAG_FOUT = 0x2;
 inline constexpr USHORT PARAMFLAG_FRETVAL = 0x8;

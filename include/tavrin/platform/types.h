@@ -96,6 +96,10 @@ constexpr bool ParseGuid(std::basic_string_view<Char> text, GUID& guid) {
   return true;
 }
 
+struct GuidHash {
+  std::size_t operator()(REFGUID guid) const noexcept { return guid.Data1; }
+};
+
 // Not constexpr: a constant expression that reaches it does not compile, and the diagnostic shows the reason.
 void CompileTimeError(const char* reason);
 

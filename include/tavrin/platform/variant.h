@@ -37,14 +37,18 @@ enum VARENUM : VARTYPE {
   VT_VOID = 24,
   VT_HRESULT = 25,
   VT_PTR = 26,
-  VT_SAFEARRAY = 27,
   VT_USERDEFINED = 29,
-  VT_LPWSTR = 31,
 
   VT_TYPEMASK = 0x0FFF,
   VT_ARRAY = 0x2000,
   VT_BYREF = 0x4000,
 };
+
+namespace tavrin {
+
+constexpr bool IsObjectType(VARTYPE type) { return type == VT_UNKNOWN || type == VT_DISPATCH; }
+
+}  // namespace tavrin
 
 // A 96-bit magnitude divided by ten to the power of `scale`, which is at most 28.
 struct DECIMAL {
@@ -60,6 +64,12 @@ struct SAFEARRAYBOUND {
   ULONG cElements;
   LONG lLbound;
 };
+
+inline constexpr USHORT FADF_HAVEVARTYPE = 0x80;
+inline constexpr USHORT FADF_BSTR = 0x100;
+inline constexpr USHORT FADF_UNKNOWN = 0x200;
+inline constexpr USHORT FADF_DISPATCH = 0x400;
+inline constexpr USHORT FADF_VARIANT = 0x800;
 
 struct SAFEARRAY {
   USHORT cDims;

@@ -179,7 +179,7 @@ void WriteElementVariant(const ElementWriter& parent, const StaticBSTR& name, co
   ThrowIfFailedWithMessage(Guard([&] { form = DescribeVariant(value); }), name.view());
   parent.AppendElement(name, [&](const ElementWriter& element) {
     element.SetAttribute(form.attributeName, form.attributeValue);
-    if (value.vt == VT_UNKNOWN || value.vt == VT_DISPATCH) {
+    if (IsObjectType(value.vt)) {
       SaveObjectElement(element, value.punkVal);
     } else {
       element.AppendText(form.text);

@@ -2,16 +2,9 @@
 
 #include <algorithm>
 
+#include "tavrin/platform/text.h"
+
 namespace tavrin::_xml_util {
-namespace {
-
-std::u16string_view Trim(std::u16string_view text) {
-  constexpr std::u16string_view whiteSpace = u" \t\n\v\f\r";
-  text.remove_prefix(std::min(text.find_first_not_of(whiteSpace), text.size()));
-  return text.substr(0, text.find_last_not_of(whiteSpace) + 1);
-}
-
-}  // namespace
 
 BSTR CEnumXmlTag::ValueToTag(LONG value) const {
   auto found = std::ranges::find(tags_, value, &EnumTag::value);

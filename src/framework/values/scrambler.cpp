@@ -38,9 +38,8 @@ std::string Scramble(std::string bytes, KeyVariant variant) {
 constexpr std::string_view nullBytes = "\xC0\x80";
 
 bool IsLoneSurrogate(std::u16string_view text, std::size_t i) {
-  const auto isHigh = [&](std::size_t at) { return at < text.size() && (text[at] & 0xFC00) == 0xD800; };
-  const auto isLow = [&](std::size_t at) { return at < text.size() && (text[at] & 0xFC00) == 0xDC00; };
-  return isHigh(i) ? !isLow(i + 1) : isLow(i) && (i == 0 || !isHigh(i - 1));
+  if (IsHighSurrogate(text[i])) return i + 1 == text.size() || !IsLowSurrogate(text[i + 1]);
+  return IsLowSurrogate(text[i]) && (i == 0 || !IsHighSurrogate(text[i - 1]));
 }
 
 std::string TextToBytes(std::u16string_view text) {

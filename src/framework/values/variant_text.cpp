@@ -46,14 +46,14 @@ BSTR NameOf(VARTYPE type) {
   ThrowDescribedError(E_UNEXPECTED, "A VARIANT of type " + std::to_string(type) + " has no XML form.");
 }
 
-CComVariant Converted(const VARIANT& value, VARTYPE type) {
+}  // namespace
+
+CComVariant ConvertForXml(const VARIANT& value, VARTYPE type) {
   CComVariant result;
   const HRESULT hr = VariantChangeTypeEx(&result, &value, xmlLocale, 0, type);
   if (FAILED(hr)) throw ComError(hr);
   return result;
 }
-
-}  // namespace
 
 VariantText DescribeVariant(const VARIANT& value) {
   if (value.vt == VT_DATE) return {typeAttribute, dateTimeType, CComBSTR(FormatNeutralDate(value.date))};
@@ -62,7 +62,7 @@ VariantText DescribeVariant(const VARIANT& value) {
   if (type == VT_EMPTY || type == VT_NULL) {
     form.text = u"";
   } else if (type != VT_UNKNOWN) {
-    form.text = CComBSTR(BstrView(Converted(value, VT_BSTR).bstrVal));
+    form.text = CComBSTR(BstrView(ConvertForXml(value, VT_BSTR).bstrVal));
   }
   return form;
 }
@@ -77,7 +77,7 @@ VARTYPE VariantTypeFromAttributes(BSTR variantType, BSTR xsiType) {
 
 CComVariant ParseVariantText(VARTYPE type, BSTR text) {
   const std::u16string_view view = BstrView(text);
-  if (type != VT_DATE) return Converted(view.empty() ? CComVariant() : CComVariant(CComBSTR(view)), type);
+  if (type != VT_DATE) return ConvertForXml(view.empty() ? CComVariant() : CComVariant(CComBSTR(view)), type);
   CComVariant date;
   if (view.empty()) return date;
   const HRESULT hr = StringToDate(neutralLocale, view, &date.date);

@@ -11,6 +11,9 @@ struct VariantText {
   CComBSTR text;  // Null for an object, which the caller saves into the same element.
 };
 
+// To or from text, by the locale of saved XML.
+CComVariant ConvertForXml(const VARIANT& value, VARTYPE type);
+
 // E_UNEXPECTED for a type that has no XML form.
 VariantText DescribeVariant(const VARIANT& value);
 

@@ -24,8 +24,6 @@ constexpr bool IsNumberKind(VARTYPE type) {
   return (type >= VT_I2 && type <= VT_R8) || type == VT_DECIMAL || (type >= VT_I1 && type <= VT_UI4);
 }
 
-constexpr bool IsObject(VARTYPE type) { return type == VT_UNKNOWN || type == VT_DISPATCH; }
-
 // Reading
 
 // Takes a view by value.
@@ -216,7 +214,7 @@ HRESULT VariantToDouble(const VARIANT& value, double* result) {
 bool VariantValuesEqual(const VARIANT& a, const VARIANT& b) {
   const VARIANT left = DereferenceVariant(a);
   const VARIANT right = DereferenceVariant(b);
-  if (IsObject(left.vt) && IsObject(right.vt)) return ObjectsEqual(left.punkVal, right.punkVal);
+  if (IsObjectType(left.vt) && IsObjectType(right.vt)) return ObjectsEqual(left.punkVal, right.punkVal);
   if (left.vt == right.vt) return ValuesOfOneTypeEqual(left, right);
   return IsNumberKind(left.vt) && IsNumberKind(right.vt) && NumbersEqual(left, right);
 }

@@ -192,12 +192,7 @@ class EventReader final : public XmlHandler {
     return error == std::errc() && stop == end ? value : Convert(text, type).*field;
   }
 
-  CComVariant Convert(std::string_view text, VARTYPE type) {
-    const VARIANT source = BorrowedVariant(wide_(text));
-    CComVariant number;
-    Check(VariantChangeTypeEx(&number, &source, xmlLocale, 0, type));
-    return number;
-  }
+  CComVariant Convert(std::string_view text, VARTYPE type) { return ConvertForXml(BorrowedVariant(wide_(text)), type); }
 
   CComPtr<IUnknown> root_;
   ObjectFactory factory_;

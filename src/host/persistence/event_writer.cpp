@@ -83,7 +83,7 @@ class EventWriter final : public Implements<IKVSAXWriter> {
   }
 
   HRESULT WriteDouble(BSTR name, double value, IUnknown*, LONG) override {
-    return Element(name, [&] { xml_.Text(DescribeVariant(CComVariant(value)).text.view()); });
+    return Element(name, [&] { xml_.Text(Describe(name, CComVariant(value)).text.view()); });
   }
 
   HRESULT WriteBool(BSTR name, VARIANT_BOOL value, IUnknown*, LONG) override {
@@ -92,10 +92,10 @@ class EventWriter final : public Implements<IKVSAXWriter> {
 
   HRESULT WriteVariant(BSTR name, VARIANT value, IUnknown*, LONG) override {
     return Element(name, [&] {
-      const VariantText form = DescribeVariant(value);
+      const VariantText form = Describe(name, value);
       xml_.Attribute(BstrView(form.attributeName), BstrView(form.attributeValue));
       xml_.Text(form.text.view());
-      if (value.vt == VT_UNKNOWN || value.vt == VT_DISPATCH) FillWithObject(CComQIPtr<IKVXmlSerialize>(value.punkVal));
+      if (IsObjectType(value.vt)) FillWithObject(CComQIPtr<IKVXmlSerialize>(value.punkVal));
     });
   }
 
@@ -112,6 +112,14 @@ class EventWriter final : public Implements<IKVSAXWriter> {
     CComBSTR type;
     Check(object.GetElementName(type.Out()));
     return type;
+  }
+
+  static VariantText Describe(BSTR element, const VARIANT& value) {
+    try {
+      return DescribeVariant(value);
+    } catch (const ComError& error) {
+      throw WithPlace(error, "element " + Quoted(BstrView(element)));
+    }
   }
 
   // Only an object's own members are left out: an item of a keyed map needs both its key and its value.

@@ -6,6 +6,7 @@
 
 #include "host/failure.h"
 #include "tavrin/library_ids.h"
+#include "tavrin/platform/type_description.h"
 #include "tavrin/platform/type_info.h"
 
 namespace tavrin {
@@ -27,7 +28,8 @@ class ClassCatalogue {
  private:
   bool Read(REFGUID libraryId) {
     CComPtr<ITypeLib> library;
-    const HRESULT hr = LoadRegTypeLib(libraryId, 1, 0, 0x409, library.Out());
+    constexpr TypeLibraryDescription usual;
+    const HRESULT hr = LoadRegTypeLib(libraryId, usual.majorVersion, usual.minorVersion, usual.locale, library.Out());
     if (hr == TYPE_E_LIBNOTREGISTERED) return false;
     Check(hr);
     for (UINT index = 0; index < library->GetTypeInfoCount(); ++index) {

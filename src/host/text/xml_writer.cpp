@@ -31,8 +31,6 @@ std::string_view Escape(OLECHAR c, bool inTag) {
   }
 }
 
-bool IsHighSurrogate(OLECHAR c) { return (c & 0xFC00) == 0xD800; }
-
 }  // namespace
 
 inline char* XmlWriter::Room(std::size_t bytes) {

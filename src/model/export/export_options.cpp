@@ -31,37 +31,28 @@ class RuntimeScope {
   bool initialized_ = SUCCEEDED(CoInitialize(nullptr));
 };
 
-template <class Interface>
-CComPtr<Interface> Activate(REFCLSID classId) {
-  CComPtr<Interface> object;
-  Check(CoCreateInstance(classId, nullptr, CLSCTX_INPROC_SERVER, Interface::iid, object.OutVoid()));
-  return object;
-}
-
 // Null for a format that has no settings.
 CComPtr<IDispatch> NewFormatOptions(KvReportExportFormatEnum format) {
   switch (format) {
     case kvReportExportFormatMSWord:
-    case kvReportExportFormatRTF: return Activate<IKVXRTFWordExportFormatOptions>(CLSID_RTFWordExportFormatOptions);
-    case kvReportExportFormatMSExcel: return Activate<IKVXExcelExportFormatOptions>(CLSID_ExcelExportFormatOptions);
+    case kvReportExportFormatRTF: return New<IKVXRTFWordExportFormatOptions>(CLSID_RTFWordExportFormatOptions);
+    case kvReportExportFormatMSExcel: return New<IKVXExcelExportFormatOptions>(CLSID_ExcelExportFormatOptions);
     case kvReportExportFormatHTML:
-    case kvReportExportFormatMHTML: return Activate<IKVXHTMLExportFormatOptions>(CLSID_HTMLExportFormatOptions);
-    case kvReportExportFormatPDF: return Activate<IKVXPDFExportFormatOptions>(CLSID_PDFExportFormatOptions);
+    case kvReportExportFormatMHTML: return New<IKVXHTMLExportFormatOptions>(CLSID_HTMLExportFormatOptions);
+    case kvReportExportFormatPDF: return New<IKVXPDFExportFormatOptions>(CLSID_PDFExportFormatOptions);
     case kvReportExportFormatRecordToMSExcel:
     case kvReportExportFormatXLSX:
-      return Activate<IKVXDataOnlyExcelExportFormatOptions>(CLSID_DataOnlyExcelExportFormatOptions);
+      return New<IKVXDataOnlyExcelExportFormatOptions>(CLSID_DataOnlyExcelExportFormatOptions);
     case kvReportExportFormatText:
-    case kvReportExportFormatTabSeparatedText:
-      return Activate<IKVXTextExportFormatOptions>(CLSID_TextExportFormatOptions);
+    case kvReportExportFormatTabSeparatedText: return New<IKVXTextExportFormatOptions>(CLSID_TextExportFormatOptions);
     case kvReportExportFormatCharacterSeparatedValues:
-      return Activate<IKVXCharacterSeparatedValuesExportFormatOptions>(
-          CLSID_CharacterSeparatedValuesExportFormatOptions);
+      return New<IKVXCharacterSeparatedValuesExportFormatOptions>(CLSID_CharacterSeparatedValuesExportFormatOptions);
     case kvReportExportFormatEditableRTF:
-      return Activate<IKVXEditableRTFExportFormatOptions>(CLSID_EditableRTFExportFormatOptions);
-    case kvReportExportFormatXML: return Activate<IKVXXMLExportFormatOptions>(CLSID_XMLExportFormatOptions);
+      return New<IKVXEditableRTFExportFormatOptions>(CLSID_EditableRTFExportFormatOptions);
+    case kvReportExportFormatXML: return New<IKVXXMLExportFormatOptions>(CLSID_XMLExportFormatOptions);
     case kvReportExportFormatPaginatedTxt:
     case kvReportExportFormatPaginatedTtx:
-      return Activate<IKVXPaginatedTextExportFormatOptions>(CLSID_PaginatedTextExportFormatOptions);
+      return New<IKVXPaginatedTextExportFormatOptions>(CLSID_PaginatedTextExportFormatOptions);
     default: return nullptr;
   }
 }
@@ -216,7 +207,7 @@ class CExportOptionsList final : public CloneableCollection<IKVXExportOptionsLis
     if (!list || !*list) return E_POINTER;
     return Guard([&] {
       const RuntimeScope runtime;
-      const auto factory = Activate<IKVXExportOptions>(CLSID_ExportOptions);
+      const auto factory = New<IKVXExportOptions>(CLSID_ExportOptions);
       HRESULT firstFailure = S_OK;
       for (const KvReportExportFormatEnum format : supportedFormats) {
         const HRESULT hr = AppendFormat(**list, *factory, format);

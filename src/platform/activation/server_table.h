@@ -46,10 +46,6 @@ class ServerTable {
     std::uint64_t generation;
   };
 
-  struct GuidHash {
-    std::size_t operator()(REFGUID guid) const noexcept { return guid.Data1; }
-  };
-
   std::shared_mutex mutex_;
   std::map<std::u16string, Server> servers_;  // By path.
   std::unordered_map<CLSID, Cached<Server*>, GuidHash> classes_;

@@ -50,7 +50,7 @@ TYPEDESC FunctionDescriptor::ValueType(const Parameter& parameter, const HandleO
   if (guid == GUID_NULL || guid == IUnknown::iid || guid == IDispatch::iid) return type;
   type.vt = VT_USERDEFINED;
   type.hreftype = handleOf(guid);
-  return IsInterfacePointer(parameter.type) ? PointerTo(type) : type;
+  return IsObjectType(parameter.type) ? PointerTo(type) : type;
 }
 
 TYPEDESC FunctionDescriptor::PointerTo(TYPEDESC type) {

@@ -6,8 +6,6 @@
 namespace tavrin::automation {
 namespace {
 
-constexpr LCID conversionLocale = 0x0809;
-
 // Where a VARIANT keeps a value of that type.
 void* ValueAddress(VARIANT& variant, VARTYPE type) {
   return type == VT_VARIANT || type == VT_DECIMAL ? static_cast<void*>(&variant) : &variant.llVal;
@@ -24,7 +22,7 @@ HRESULT ToInterface(const VARIANT& argument, const Parameter& parameter, CComVar
   if (const HRESULT hr = VariantCopyInd(&value, &argument); FAILED(hr)) return hr;
   pointer.vt = parameter.type;
   if (value.vt == VT_EMPTY || value.vt == VT_NULL) return S_OK;
-  if (!IsInterfacePointer(value.vt)) return DISP_E_TYPEMISMATCH;
+  if (!IsObjectType(value.vt)) return DISP_E_TYPEMISMATCH;
   if (!value.punkVal) return S_OK;
   const IID& plain = parameter.type == VT_DISPATCH ? IDispatch::iid : IUnknown::iid;
   const IID& wanted = parameter.userType == GUID_NULL ? plain : parameter.userType;
@@ -55,17 +53,17 @@ class Slot {
       address_ = argument.pvarVal;
       return S_OK;
     }
-    if (!writable && !IsInterfacePointer(type) && (type == VT_VARIANT || type == argument.vt)) {
+    if (!writable && !IsObjectType(type) && (type == VT_VARIANT || type == argument.vt)) {
       address_ = ValueAddress(argument, type);
       return S_OK;
     }
     if (writable && (argument.vt & VT_BYREF)) {
       const auto referred = static_cast<VARTYPE>(argument.vt & ~VT_BYREF);
-      if (referred == type && !IsInterfacePointer(type)) {
+      if (referred == type && !IsObjectType(type)) {
         address_ = argument.byref;
         return S_OK;
       }
-      const bool bothObjects = IsInterfacePointer(referred) && IsInterfacePointer(type);
+      const bool bothObjects = IsObjectType(referred) && IsObjectType(type);
       if (referred != VT_VARIANT && !bothObjects) return DISP_E_TYPEMISMATCH;
       writeBackTo_ = &argument;
     }
@@ -74,9 +72,9 @@ class Slot {
       HoldResult(type);
       return S_OK;
     }
-    if (IsInterfacePointer(type)) return ToInterface(argument, parameter, own_);
+    if (IsObjectType(type)) return ToInterface(argument, parameter, own_);
     if (type == VT_VARIANT) return VariantCopy(&own_, &argument);
-    return VariantChangeTypeEx(&own_, &argument, conversionLocale, 0, type);
+    return VariantChangeType(&own_, &argument, 0, type);
   }
 
   // What the member left in the variable.
@@ -195,8 +193,8 @@ bool IndexesResult(const Function& function, const DISPPARAMS& arguments) {
 HRESULT CallDefaultMember(IDispatch* object, DISPPARAMS arguments, VARIANT* result, EXCEPINFO* exception,
                           UINT* badArgument) {
   if (!object) return DISP_E_BADPARAMCOUNT;
-  const HRESULT hr = object->Invoke(DISPID_VALUE, IID_NULL, conversionLocale, DISPATCH_METHOD | DISPATCH_PROPERTYGET,
-                                    &arguments, result, exception, badArgument);
+  const HRESULT hr = object->Invoke(DISPID_VALUE, IID_NULL, 0, DISPATCH_METHOD | DISPATCH_PROPERTYGET, &arguments,
+                                    result, exception, badArgument);
   return hr == DISP_E_MEMBERNOTFOUND ? DISP_E_BADPARAMCOUNT : hr;
 }
 

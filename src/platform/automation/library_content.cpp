@@ -26,13 +26,6 @@ class TypeCollector {
   std::size_t ownCount() const { return ownCount_; }
 
  private:
-  // By GUID, since one type's table may exist at several addresses.
-  struct GuidHash {
-    std::size_t operator()(REFGUID guid) const {
-      return std::hash<std::string_view>()({reinterpret_cast<const char*>(&guid), sizeof guid});
-    }
-  };
-
   void Add(const TypeDescription* type) {
     if (type && seen_.insert(type->guid).second) types_.push_back(type);
   }
@@ -54,6 +47,7 @@ class TypeCollector {
 
   GUID library_;
   std::pmr::monotonic_buffer_resource scratch_;
+  // By GUID, since one type's table may exist at several addresses.
   std::pmr::unordered_set<GUID, GuidHash> seen_{&scratch_};
   std::vector<const TypeDescription*> types_;
   std::size_t ownCount_ = 0;

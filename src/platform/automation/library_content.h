@@ -19,8 +19,6 @@ struct Parameter {
   bool optional;
 };
 
-constexpr bool IsInterfacePointer(VARTYPE type) { return type == VT_DISPATCH || type == VT_UNKNOWN; }
-
 struct Function {
   std::u16string_view name;
   std::u16string_view help;

@@ -1,4 +1,6 @@
 // The registrar: turns a script's rows into edits of the registry.
+#include <unistd.h>
+
 #include <vector>
 
 #include "platform/described_error.h"
@@ -11,13 +13,21 @@ using namespace tavrin;
 
 namespace {
 
+// A path that is no UTF-8 does not survive being made a text, and would be registered as one that leads nowhere.
+std::u16string CheckedModulePath(std::u16string path) {
+  const std::string file = ToUtf8(path);
+  if (access(file.c_str(), F_OK) == 0) return path;
+  ThrowDescribedError(CO_E_DLLNOTFOUND, "The server " + file + " is gone, or its path is not UTF-8.");
+}
+
 std::u16string VariableValue(const RegistryScript& script, std::u16string_view name) {
   if (name.empty()) return u"%";
   for (const RegistryVariable& variable : script.variables) {
     if (EqualsIgnoringCase(variable.name, name)) return std::u16string(variable.value);
   }
   if (EqualsIgnoringCase(name, u"MODULE")) {
-    if (std::u16string path = ModulePathOf(script.addressInModule); !path.empty()) return path;
+    if (std::u16string path = ModulePathOf(script.addressInModule); !path.empty())
+      return CheckedModulePath(std::move(path));
   }
   ThrowDescribedError(E_INVALIDARG, "The registry script's variable %" + ToUtf8(name) + "% has no value.");
 }

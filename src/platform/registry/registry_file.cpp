@@ -1,18 +1,10 @@
 #include "platform/registry/registry_file.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
-#include <ctime>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/described_error.h"
+#include "platform/files.h"
 
 namespace tavrin {
 namespace {
@@ -36,77 +28,13 @@ std::string RegistryPath() {
                                 (code == REGDB_E_READREGDB ? "read: " : "written: ") + reason + ".");
 }
 
-// An open file, whose failures are thrown with one result code.
-class File {
- public:
-  File(std::string path, int flags, HRESULT failure)
-      : path_(std::move(path)),
-        failure_(failure),
-        descriptor_(Call([&] { return open(path_.c_str(), flags | O_CLOEXEC, 0666); })) {}
-  File(const File&) = delete;
-  File& operator=(const File&) = delete;
-  ~File() { close(descriptor_); }
-
-  struct stat Status() const {
-    struct stat status = {};
-    Call([&] { return fstat(descriptor_, &status); });
-    return status;
-  }
-
-  // Waits for other holders. The lock ends when the file is closed.
-  void Lock() const {
-    Call([&] { return flock(descriptor_, LOCK_EX); });
-  }
-
-  std::string ReadAll() const {
-    std::string text;
-    char block[4096];
-    while (const auto size = Call([&] { return read(descriptor_, block, sizeof block); })) text.append(block, size);
-    return text;
-  }
-
-  void WriteAll(std::string_view text) const {
-    while (!text.empty()) text.remove_prefix(Call([&] { return write(descriptor_, text.data(), text.size()); }));
-  }
-
-  // Takes the place of another file, with its permissions.
-  void Replace(const std::string& path) const {
-    if (struct stat old = {}; stat(path.c_str(), &old) == 0) Call([&] { return fchmod(descriptor_, old.st_mode); });
-    // The file system's own clock is too coarse to tell two quick updates apart, and inode numbers come round again.
-    timespec now = {};
-    clock_gettime(CLOCK_REALTIME, &now);
-    const timespec times[] = {now, now};
-    Call([&] { return futimens(descriptor_, times); });
-    Call([&] { return fdatasync(descriptor_); });
-    Call([&] { return rename(path_.c_str(), path.c_str()); });
-  }
-
- private:
-  // Makes a system call, again if a signal interrupts it.
-  template <class SystemCall>
-  std::invoke_result_t<SystemCall> Call(SystemCall call) const {
-    for (;;) {
-      if (const auto result = call(); result >= 0) return result;
-      if (errno != EINTR) ThrowFileError(failure_, path_, std::generic_category().message(errno));
-    }
-  }
-
-  std::string path_;
-  HRESULT failure_;
-  int descriptor_;
-};
-
-// Makes the file's folder and gives the path with its links resolved, so that a link to the file stays a link.
-std::string PrepareForWriting(const std::string& path) {
-  if (path.empty()) {
-    ThrowDescribedError(REGDB_E_WRITEREGDB, "There is no place for the registry file: set TAVRIN_REGISTRY or HOME.");
-  }
+// Gives the file's failures one result code.
+template <class Body>
+void Accessing(const std::string& path, HRESULT failure, Body body) {
   try {
-    const auto resolved = std::filesystem::weakly_canonical(std::filesystem::absolute(path));
-    std::filesystem::create_directories(resolved.parent_path());
-    return resolved;
-  } catch (const std::filesystem::filesystem_error& error) {
-    ThrowFileError(REGDB_E_WRITEREGDB, path, error.code().message());
+    body();
+  } catch (const std::system_error& error) {
+    ThrowFileError(failure, path, error.code().message());
   }
 }
 
@@ -137,10 +65,12 @@ void RegistryFile::Refresh(const std::string& path) {
   if (stamp_ == Stamp(status)) return;
   if (!S_ISREG(status.st_mode)) ThrowFileError(REGDB_E_READREGDB, path, "it is not a regular file");
 
-  const File file(path, O_RDONLY, REGDB_E_READREGDB);
-  const Stamp stamp(file.Status());
-  keys_ = KeySet::Parse(file.ReadAll(), path);
-  stamp_ = stamp;
+  Accessing(path, REGDB_E_READREGDB, [&] {
+    const File file(path, O_RDONLY);
+    const Stamp stamp(file.Status());
+    keys_ = KeySet::Parse(file.ReadAll(), path);
+    stamp_ = stamp;
+  });
 }
 
 void RegistryFile::Update(std::span<const RegistryEdit> edits) {
@@ -151,20 +81,21 @@ void RegistryFile::Update(std::span<const RegistryEdit> edits) {
   };
   if (std::all_of(edits.begin(), edits.end(), deletesNothing)) return;
 
-  const std::string path = PrepareForWriting(RegistryPath());
-  const File lock(path + ".lock", O_RDWR | O_CREAT | O_NOFOLLOW, REGDB_E_WRITEREGDB);
-  lock.Lock();
-  Refresh(path);
+  const std::string path = RegistryPath();
+  if (path.empty()) {
+    ThrowDescribedError(REGDB_E_WRITEREGDB, "There is no place for the registry file: set TAVRIN_REGISTRY or HOME.");
+  }
+  Accessing(path, REGDB_E_WRITEREGDB, [&] {
+    const std::filesystem::path target = FollowLinks(path);  // Writers that come by different links share one lock.
+    std::filesystem::create_directories(target.parent_path());
+    const File lock(target.native() + ".lock", O_RDWR | O_CREAT | O_NOFOLLOW);
+    lock.Lock();
+    Refresh(target);
 
-  stamp_.reset();  // Should the update fail, the next read fetches the keys from the file again.
-  for (const RegistryEdit& edit : edits) keys_.Apply(edit);
-
-  const std::string draftPath = path + ".new";
-  unlink(draftPath.c_str());  // A writer that failed may have left one.
-  const File draft(draftPath, O_WRONLY | O_CREAT | O_EXCL, REGDB_E_WRITEREGDB);
-  draft.WriteAll(keys_.Text());
-  draft.Replace(path);
-  stamp_ = Stamp(draft.Status());
+    stamp_.reset();  // Should the update fail, the next read fetches the keys from the file again.
+    for (const RegistryEdit& edit : edits) keys_.Apply(edit);
+    stamp_ = Stamp(ReplaceFile(target, keys_.Text()));
+  });
 }
 
 }  // namespace tavrin

@@ -25,8 +25,6 @@ constexpr bool IsUnsigned(VARTYPE type) {
 
 constexpr bool IsInteger(VARTYPE type) { return type == VT_I2 || type == VT_I4 || (type >= VT_I1 && type <= VT_UINT); }
 
-constexpr bool IsObject(VARTYPE type) { return type == VT_UNKNOWN || type == VT_DISPATCH; }
-
 // The bits that a value of a type of at most eight bytes has.
 constexpr ULONGLONG AllBits(VARTYPE type) { return UINT64_MAX >> (64 - 8 * ValueSize(type)); }
 
@@ -160,7 +158,7 @@ HRESULT FromFixedPoint(const VARIANT& source, VARIANT& result) {
 }
 
 HRESULT FromObject(IUnknown* object, VARIANT& result) {
-  if (!IsObject(result.vt)) return DISP_E_TYPEMISMATCH;
+  if (!IsObjectType(result.vt)) return DISP_E_TYPEMISMATCH;
   if (!object) return S_OK;
   return object->QueryInterface(result.vt == VT_UNKNOWN ? IUnknown::iid : IDispatch::iid, &result.byref);
 }
@@ -170,8 +168,8 @@ HRESULT Convert(const VARIANT& source, VARIANT& result) {
   const auto isOpaque = [](VARTYPE type) { return type == VT_ERROR || type > VT_TYPEMASK; };
   if (source.vt == VT_NULL || isOpaque(source.vt) || isOpaque(result.vt)) return DISP_E_TYPEMISMATCH;
   if (result.vt == VT_EMPTY || result.vt == VT_NULL) return S_OK;
-  if (IsObject(source.vt)) return FromObject(source.punkVal, result);
-  if (IsObject(result.vt)) return DISP_E_TYPEMISMATCH;
+  if (IsObjectType(source.vt)) return FromObject(source.punkVal, result);
+  if (IsObjectType(result.vt)) return DISP_E_TYPEMISMATCH;
   switch (source.vt) {
     case VT_EMPTY: return result.vt == VT_BSTR ? WriteText({}, result) : S_OK;
     case VT_BSTR: return FromText(BstrView(source.bstrVal), result);

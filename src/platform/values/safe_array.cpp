@@ -13,7 +13,17 @@ struct ArrayBlock {
   DWORD type;
   SAFEARRAY array;
 };
-constexpr USHORT FADF_HAVEVARTYPE = 0x80;
+
+// A client that reads the descriptor learns from these what the elements own.
+constexpr USHORT FeaturesOf(VARTYPE type) {
+  switch (type) {
+    case VT_BSTR: return FADF_HAVEVARTYPE | FADF_BSTR;
+    case VT_UNKNOWN: return FADF_HAVEVARTYPE | FADF_UNKNOWN;
+    case VT_DISPATCH: return FADF_HAVEVARTYPE | FADF_DISPATCH;
+    case VT_VARIANT: return FADF_HAVEVARTYPE | FADF_VARIANT;
+    default: return FADF_HAVEVARTYPE;
+  }
+}
 
 bool IsOurs(const SAFEARRAY* array) { return array && (array->fFeatures & FADF_HAVEVARTYPE) && array->cDims == 1; }
 
@@ -23,7 +33,7 @@ const ArrayBlock* BlockOf(const SAFEARRAY* array) {
 
 VARTYPE ElementType(const SAFEARRAY* array) { return static_cast<VARTYPE>(BlockOf(array)->type); }
 
-bool IsPointer(VARTYPE type) { return type == VT_BSTR || type == VT_UNKNOWN || type == VT_DISPATCH; }
+bool IsPointer(VARTYPE type) { return type == VT_BSTR || IsObjectType(type); }
 
 void Store(VARTYPE type, const VARIANT& value, void* address) {
   const bool overlaysType = type == VT_VARIANT || type == VT_DECIMAL;
@@ -55,7 +65,7 @@ SAFEARRAY* SafeArrayCreate(VARTYPE type, UINT dimensions, const SAFEARRAYBOUND* 
   if (size == 0 || dimensions != 1 || !bounds || !std::in_range<LONG>(UpperBound(*bounds))) return nullptr;
   std::unique_ptr<BYTE[]> data(new (std::nothrow) BYTE[std::size_t{size} * bounds->cElements]());
   if (!data) return nullptr;
-  auto* block = new (std::nothrow) ArrayBlock{0, type, {1, FADF_HAVEVARTYPE, size, 0, nullptr, {*bounds}}};
+  auto* block = new (std::nothrow) ArrayBlock{0, type, {1, FeaturesOf(type), size, 0, nullptr, {*bounds}}};
   if (!block) return nullptr;
   block->array.pvData = data.release();
   return &block->array;

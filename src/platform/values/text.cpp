@@ -19,7 +19,7 @@ std::optional<char32_t> TakeCharacter(std::u16string_view& text) {
   const char32_t first = text.front();
   text.remove_prefix(1);
   if (!IsSurrogate(first)) return first;
-  if (first >= 0xDC00 || text.empty() || (text.front() & 0xFC00) != 0xDC00) return std::nullopt;
+  if (first >= 0xDC00 || text.empty() || !IsLowSurrogate(text.front())) return std::nullopt;
   const char32_t second = text.front();
   text.remove_prefix(1);
   return 0x10000 + ((first & 0x3FF) << 10 | (second & 0x3FF));

@@ -4,7 +4,7 @@
 namespace tavrin {
 namespace {
 
-bool HoldsObject(const VARIANT& value) { return (value.vt == VT_UNKNOWN || value.vt == VT_DISPATCH) && value.punkVal; }
+bool HoldsObject(const VARIANT& value) { return IsObjectType(value.vt) && value.punkVal; }
 
 bool HoldsArray(const VARIANT& value) { return (value.vt & ~VT_TYPEMASK) == VT_ARRAY; }
 
@@ -18,9 +18,7 @@ HRESULT TakeOwnership(VARIANT& view) {
   if (!IsVariantType(view.vt)) return DISP_E_BADVARTYPE;
   if (HoldsArray(view)) return SafeArrayCopy(view.parray, &view.parray);
   if (HoldsObject(view)) view.punkVal->AddRef();
-  if (view.vt != VT_BSTR || !view.bstrVal) return S_OK;
-  view.bstrVal = SysAllocStringLen(view.bstrVal, SysStringLen(view.bstrVal));
-  return view.bstrVal ? S_OK : E_OUTOFMEMORY;
+  return view.vt == VT_BSTR ? CopyBstr(view.bstrVal, &view.bstrVal) : S_OK;
 }
 
 HRESULT MoveInto(VARIANT& target, VARIANT& value) {

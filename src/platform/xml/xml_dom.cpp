@@ -46,22 +46,8 @@ bool Holds(const Node& outer, const Node* inner) {
   return inner != nullptr;
 }
 
-HRESULT CopyText(LPCOLESTR text, BSTR* copy) {
-  if (!copy) return E_POINTER;
-  *copy = text ? SysAllocStringLen(text, static_cast<UINT>(BstrView(text).size())) : nullptr;
-  return text && !*copy ? E_OUTOFMEMORY : S_OK;
-}
-
 HRESULT HandOut(Node* node, IXMLDOMNode** out);
 HRESULT Append(Node& parent, Node* child);
-
-template <class Interface>
-struct WithoutLateBinding : Interface {
-  HRESULT GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-  HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-  HRESULT GetIDsOfNames(REFIID, const LPCOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-  HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override { return E_NOTIMPL; }
-};
 
 // The slots of IXMLDOMNode, for each kind of node.
 template <class Interface, class Place>
@@ -112,7 +98,7 @@ class CharacterData final : public NodeObject<Interface, Node> {
   CharacterData(Document& owner, LPCOLESTR data) : NodeObject<Interface, Node>(owner, nodeType), data_(data) {}
 
   std::u16string_view view() const { return BstrView(data_); }
-  HRESULT get_data(BSTR* data) override { return CopyText(data_, data); }
+  HRESULT get_data(BSTR* data) override { return CopyBstr(data_, data); }
 
  private:
   LPCOLESTR data_;
@@ -124,7 +110,7 @@ class Element final : public NodeObject<IXMLDOMElement, Branch> {
  public:
   Element(Document& owner, LPCOLESTR name) : NodeObject(owner, NODE_ELEMENT), name_(name) {}
 
-  HRESULT get_tagName(BSTR* name) override { return CopyText(name_, name); }
+  HRESULT get_tagName(BSTR* name) override { return CopyBstr(name_, name); }
 
   HRESULT getAttribute(BSTR name, VARIANT* value) override {
     if (!value) return E_POINTER;
@@ -134,7 +120,7 @@ class Element final : public NodeObject<IXMLDOMElement, Branch> {
       value->vt = VT_NULL;
       return S_FALSE;
     }
-    const HRESULT hr = CopyText(attribute->value, &value->bstrVal);
+    const HRESULT hr = CopyBstr(attribute->value, &value->bstrVal);
     if (SUCCEEDED(hr)) value->vt = VT_BSTR;
     return hr;
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "servers/counter_server.h"
+#include "support/loaded_servers.h"
 #include "support/scratch_registry.h"
 #include "tavrin/platform/error_text.h"
 #include "tavrin/platform/implements.h"
@@ -44,12 +45,6 @@ HRESULT TryToCreate() {
 HRESULT UnregisterHere() {
   const LoadedModule server(LoadLibraryW(serverPath));
   return FindExport<HRESULT()>(server.get(), "DllUnregisterServer")();
-}
-
-bool ServerIsLoaded() {
-  void* handle = dlopen(COUNTER_SERVER, RTLD_NOW | RTLD_NOLOAD);
-  if (handle) dlclose(handle);
-  return handle != nullptr;
 }
 
 class Activation : public testing::Test {
@@ -97,6 +92,10 @@ TEST_F(Activation, TheToolTellsWhyItFailed) {
   expectExit("/u", 1, "Usage");
   expectExit("/srv/missing.so", 3, "Cannot load /srv/missing.so: .*No such file");
   expectExit("libm.so.6", 4, "does not export DllRegisterServer");
+  fs::create_directory(scratch.folder / "\xFF");
+  fs::copy_file(COUNTER_SERVER, scratch.folder / "\xFF/server.so");
+  fs::create_directory_symlink("\xFF", scratch.folder / "link");
+  expectExit((scratch.folder / "link/server.so").c_str(), 5, "its path is not UTF-8");
   scratch.Overwrite("rubbish\n");
   expectExit(COUNTER_SERVER, 5, "failed with 0x80040150.*damaged at line 1");
   EXPECT_EQ(RunTool({u"/s", serverPath}), E_FAIL);
@@ -151,7 +150,7 @@ TEST_F(Activation, AServerThatCannotServeIsNamed) {
     EXPECT_EQ(TryToCreate(), expected);
     EXPECT_THAT(LastErrorDescription(), HasSubstr(fs::path(path).filename()));
   }
-  EXPECT_FALSE(ServerIsLoaded());
+  EXPECT_FALSE(IsLoaded(COUNTER_SERVER));
 }
 
 TEST_F(Activation, AServerIsUnloadedOnlyWhenNothingOfItIsHeld) {
@@ -159,11 +158,11 @@ TEST_F(Activation, AServerIsUnloadedOnlyWhenNothingOfItIsHeld) {
   CComPtr<IClassFactory> factory;
   ASSERT_EQ(CoGetClassObject(counterClassId, CLSCTX_ALL, nullptr, IClassFactory::iid, factory.OutVoid()), S_OK);
   CoFreeUnusedLibraries();
-  ASSERT_TRUE(ServerIsLoaded());
+  ASSERT_TRUE(IsLoaded(COUNTER_SERVER));
 
   factory = nullptr;
   CoFreeUnusedLibraries();
-  EXPECT_FALSE(ServerIsLoaded());
+  EXPECT_FALSE(IsLoaded(COUNTER_SERVER));
   EXPECT_EQ(TryToCreate(), S_OK);
 }
 
@@ -184,7 +183,7 @@ TEST_F(Activation, ThreadsRaceForTheFirstUseWhileTheRegistryChanges) {
   for (std::thread& thread : threads) thread.join();
 
   CoFreeUnusedLibraries();
-  EXPECT_FALSE(ServerIsLoaded());
+  EXPECT_FALSE(IsLoaded(COUNTER_SERVER));
 }
 
 TEST(Modules, DllMainRunsOnTheFirstLoadAndOnTheLastUnloadOrAtExit) {

@@ -1,10 +1,10 @@
-#include <dlfcn.h>
 #include <gmock/gmock.h>
 
 #include <latch>
 #include <thread>
 
 #include "servers/shape_types.h"
+#include "support/loaded_servers.h"
 #include "support/scratch_registry.h"
 #include "tavrin/platform/font.h"
 #include "tavrin/platform/module.h"
@@ -19,12 +19,6 @@ using testing::ElementsAre;
 constexpr LPCOLESTR serverPath = u"" SHAPE_SERVER;
 constexpr DISPID fillId = 0x60020001;
 constexpr DISPID cloneId = 0x60030001;
-
-bool ServerIsLoaded() {
-  void* handle = dlopen(SHAPE_SERVER, RTLD_NOW | RTLD_NOLOAD);
-  if (handle) dlclose(handle);
-  return handle != nullptr;
-}
 
 CComPtr<ITypeLib> Load(LPCOLESTR path = serverPath) {
   CComPtr<ITypeLib> library;
@@ -230,9 +224,9 @@ TEST_F(TypeLibraries, ThreadsRaceToResolveAnImport) {
 
 TEST_F(TypeLibraries, ALoadedTypeHoldsItsServer) {
   auto box = TypeOf(Load(), boxType);
-  EXPECT_TRUE(ServerIsLoaded());
+  EXPECT_TRUE(IsLoaded(SHAPE_SERVER));
   box = nullptr;
-  EXPECT_FALSE(ServerIsLoaded());
+  EXPECT_FALSE(IsLoaded(SHAPE_SERVER));
 }
 
 TEST_F(TypeLibraries, AServersOwnTypeNeverHoldsItAndOutlivesIt) {
@@ -241,7 +235,7 @@ TEST_F(TypeLibraries, AServersOwnTypeNeverHoldsItAndOutlivesIt) {
   const auto ring = ServersOwn(server.get(), ringType);
   EXPECT_EQ(Ask(ring, u"Fill"), -7);
   server.reset();
-  EXPECT_FALSE(ServerIsLoaded());
+  EXPECT_FALSE(IsLoaded(SHAPE_SERVER));
   EXPECT_EQ(Documentation(ring), "IRing: IRing Interface");
   EXPECT_EQ(Documentation(ring, fillId), "Fill: get");
 }

@@ -1,9 +1,11 @@
 #include "tavrin/platform/registry.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <thread>
 #include <vector>
 
@@ -141,16 +143,24 @@ TEST_F(Registry, ADamagedFileIsReportedAndLeftAsItIs) {
 
 TEST_F(Registry, AFailedWriteLeavesNoTrace) {
   ASSERT_EQ(Write(u"Key", u"old"), S_OK);
-  fs::create_directory(scratch.folder / "registry.new");
-  EXPECT_EQ(Write(u"Key", u"new"), REGDB_E_WRITEREGDB);
+  rlimit usual = {};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit diskFull = {4, usual.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &diskFull);
+  const HRESULT hr = Write(u"Key", u"new");
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, handler);
+
+  EXPECT_EQ(hr, REGDB_E_WRITEREGDB);
   EXPECT_THAT(LastErrorDescription(), HasSubstr("cannot be written"));
   EXPECT_EQ(ReadRegistryText(u"Key"), u"old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(scratch.folder), {}), 2) << "more than the file and its lock";
 }
 
 TEST_F(Registry, AnUpdateKeepsALinkAndThePermissions) {
+  fs::create_symlink("not there yet", scratch.file);
   ASSERT_EQ(Write(u"First"), S_OK);
-  fs::rename(scratch.file, scratch.folder / "real");
-  fs::create_symlink("real", scratch.file);
   fs::permissions(scratch.file, fs::perms::owner_all);
   ASSERT_EQ(Write(u"Second"), S_OK);
   EXPECT_TRUE(fs::is_symlink(scratch.file));

@@ -98,6 +98,7 @@ TEST(SafeArray, OwnsAndCopiesItsElements) {
   ASSERT_EQ(SafeArrayPutElement(array.parray, &index, &strings), S_OK);
 
   CComVariant copy = array;
+  EXPECT_EQ(copy.parray->fFeatures, 0x880);
   EXPECT_EQ(References(object), 4U);
   array = {};
   CComBSTR text;
