@@ -203,9 +203,11 @@ class Document final : public NodeObject<IXMLDOMDocument, Branch> {
   ULONG references_ = 1;
 };
 
+// Keeps the tree alive through its document, which holds the count of every node.
 class ChildList final : public Implements<WithoutLateBinding<IXMLDOMNodeList>> {
  public:
-  ChildList(IXMLDOMNode* owner, Node& parent) : owner_(owner), parent_(parent) {}
+  explicit ChildList(Node& parent);
+  ~ChildList() override;
 
   HRESULT QueryInterface(REFIID interfaceId, void** object) override {
     return Implements::QueryInterface(interfaceId == IDispatch::iid ? iid : interfaceId, object);
@@ -228,11 +230,13 @@ class ChildList final : public Implements<WithoutLateBinding<IXMLDOMNodeList>> {
   }
 
  private:
-  CComPtr<IXMLDOMNode> owner_;
   Node& parent_;
   Node* cursor_ = nullptr;
   LONG cursorIndex_ = 0;
 };
+
+ChildList::ChildList(Node& parent) : parent_(parent) { parent.document.Hold(); }
+ChildList::~ChildList() { parent_.document.LetGo(); }
 
 template <class Interface, class Place>
 ULONG NodeObject<Interface, Place>::AddRef() {
@@ -248,7 +252,7 @@ template <class Interface, class Place>
 HRESULT NodeObject<Interface, Place>::get_childNodes(IXMLDOMNodeList** children) {
   if (!children) return E_POINTER;
   *children = nullptr;
-  return Guard([&] { *children = MakeObject<ChildList>(this, *this).Detach(); });
+  return Guard([&] { *children = MakeObject<ChildList>(*this).Detach(); });
 }
 
 template <class Interface, class Place>
