@@ -66,12 +66,14 @@ class IKVXDrawingObjectImpl : public IKVXReportObjectImpl<kind, Main, Data> {
     return Guard([&] { return (*RequireBorder().*get)(value); });
   }
 
-  // Stops at the first put that fails.
+  // Stops at the first put that fails; otherwise the last put's result is the answer.
   template <class Value>
   HRESULT PutOnBorder(std::initializer_list<HRESULT (IKVXBorder::*)(Value)> puts, Value value) {
     return Guard([&] {
       const CComPtr<IKVXBorder> border = RequireBorder();
-      for (const auto put : puts) Check((*border.*put)(value));
+      HRESULT hr = S_OK;
+      for (const auto put : puts) hr = Check((*border.*put)(value));
+      return hr;
     });
   }
 

@@ -63,9 +63,15 @@ class IKVXGraphicObjectImpl : public IKVXReportObjectImpl<kind, Main, Data> {
     return this->PictureFormat && SUCCEEDED((*this->PictureFormat.*side)(&cropping)) ? cropping : 0;
   }
 
+  // Without an image nothing is read from the format. What is left of it can pass 32 bits.
   HRESULT GetScaling(LONG shown, LONG original, Side first, Side second, double* value) const {
-    const std::int64_t visible = original > 0 ? original - Cropping(first) - Cropping(second) : 0;
-    return Get(visible > 0 ? shown / static_cast<double>(visible) : 0.0, value);
+    if (!value) return E_POINTER;
+    *value = 0.0;
+    if (original <= 0) return S_OK;
+    const std::int64_t firstCropping = Cropping(first);
+    const std::int64_t visible = original - firstCropping - Cropping(second);
+    if (visible > 0) *value = shown / static_cast<double>(visible);
+    return S_OK;
   }
 };
 
