@@ -70,6 +70,31 @@ TEST(TextModel, SavesItsDefaults) {
   }
 }
 
+// None of these enumerations has a default tag: a value without a tag, or a tag in another case, changes nothing.
+TEST(TextModel, SavesAValueWithoutATagAsNullAndReadsItAsNoChange) {
+  const std::tuple<CLSID, std::u16string, LONG, const char*> cases[] = {
+      {CLSID_Paragraph, u"Alignment", 7, "left"},
+      {CLSID_Paragraph, u"ReadingOrder", 2, "righttoleft"},
+      {CLSID_TabStop, u"Alignment", 99, "LEFT"},
+      {CLSID_ParagraphTextElement, u"Kind", 9, "tab"},
+      {CLSID_IndentAndSpacingFormat, u"LineSpacingType", 5, "exact"},
+  };
+  for (const auto& [classId, property, untagged, miscased] : cases) {
+    const std::string name = ToUtf8(property);
+    SCOPED_TRACE(name);
+    const auto object = Create<IDispatch>(classId);
+    const LONG original = GetByName(object, property.c_str()).lVal;
+    PutByName(object, property.c_str(), untagged);
+    for (const XmlPath path : bothPaths) {
+      EXPECT_THAT(MembersXml(object, path), HasSubstr("<" + name + R"( xsi:nil="true"/>)"));
+      EXPECT_EQ(GetByName(Reloaded(object, {path}), property.c_str()).lVal, original);
+      const auto fresh = Create<IDispatch>(classId);
+      Ok(LoadMembers(fresh, "<" + name + ">" + miscased + "</" + name + ">", path));
+      EXPECT_EQ(GetByName(fresh, property.c_str()).lVal, original);
+    }
+  }
+}
+
 TEST(TextModel, ReportObjectsSaveTheirDefaults) {
   const std::string paragraphs = "<Paragraphs/><MaxNumberOfLines>0</MaxNumberOfLines><TextObjectFormat/>";
   const std::tuple<CLSID, std::string, std::string> cases[] = {
