@@ -1,12 +1,15 @@
 #include "tavrin/model/export/export_options.h"
 
+#include <functional>
 #include <vector>
 
 #include "support/missing_class.h"
 #include "support/objects.h"
 #include "tavrin/model/export/pdf_export_format_options.h"
+#include "tavrin/model/export/rtf_word_export_format_options.h"
 #include "tavrin/model/export/text_export_format_options.h"
 #include "tavrin/model/export/xml_export_format.h"
+#include "tavrin/platform/error_info.h"
 
 namespace tavrin::test {
 namespace {
@@ -78,11 +81,35 @@ TEST(ExportOptions, FactoryFailsWhenTheSettingsCannotBeCreatedAndTheListGoesOnWi
   CoUninitialize();
 }
 
+// Page-based settings meet through their shared base interface, the others through none.
 TEST(ExportOptions, SettingsOfDifferentClassesAreUnequal) {
   const auto pdf = NewOptions(kvReportExportFormatPDF, Create<IDispatch>(CLSID_PDFExportFormatOptions));
-  const auto text = NewOptions(kvReportExportFormatPDF, Create<IDispatch>(CLSID_TextExportFormatOptions));
-  EXPECT_FALSE(AreEqual(pdf, text));
-  EXPECT_FALSE(AreEqual(text, pdf));
+  for (const CLSID& other : {CLSID_TextExportFormatOptions, CLSID_RTFWordExportFormatOptions}) {
+    const auto options = NewOptions(kvReportExportFormatPDF, Create<IDispatch>(other));
+    EXPECT_FALSE(AreEqual(pdf, options));
+    EXPECT_FALSE(AreEqual(options, pdf));
+  }
+}
+
+// 'E' where a null out-pointer leaves error information, '-' where it does not.
+TEST(ExportOptions, ExplainANullOutPointerOnlyForTheFormatNumberAndTheFormatsTexts) {
+  const auto options = Create<IKVXExportOptions>(CLSID_ExportOptions);
+  const auto format = Create<IKVXXMLExportFormat>(CLSID_XMLExportFormat);
+  const auto pages = Create<IKVXPDFExportFormatOptions>(CLSID_PDFExportFormatOptions);
+  const std::function<HRESULT()> gets[] = {
+      [&] { return options->get_ExportFormatType(nullptr); }, [&] { return options->get_FormatOptions(nullptr); },
+      [&] { return options->get_UseDefault(nullptr); },       [&] { return format->get_Name(nullptr); },
+      [&] { return format->get_Description(nullptr); },       [&] { return format->get_FileExtension(nullptr); },
+      [&] { return format->get_ExportBlobField(nullptr); },   [&] { return pages->get_StartPageNumber(nullptr); },
+      [&] { return pages->get_PrintOnLoad(nullptr); },
+  };
+  std::string reports;
+  for (const auto& get : gets) {
+    SetErrorInfo(0, nullptr);
+    EXPECT_EQ(get(), E_POINTER);
+    reports += MakeComError(E_POINTER).ErrorInfo() ? 'E' : '-';
+  }
+  EXPECT_EQ(reports, "E--EEE---");
 }
 
 TEST(ExportOptions, SettingsWithoutTheObjectInterfaceEqualOnlyThemselvesAndFailADeepCopy) {

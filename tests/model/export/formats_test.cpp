@@ -1,4 +1,6 @@
 #include "support/objects.h"
+#include "tavrin/framework/object.h"
+#include "tavrin/framework/persist_xml.h"
 #include "tavrin/model/export/character_separated_values_export_format_options.h"
 #include "tavrin/model/export/data_only_excel_export_format_options.h"
 #include "tavrin/model/export/editable_rtf_export_format_options.h"
@@ -11,6 +13,7 @@
 #include "tavrin/model/export/text_export_format_options.h"
 #include "tavrin/model/export/xml_export_format.h"
 #include "tavrin/model/export/xml_export_format_options.h"
+#include "tavrin/platform/memory.h"
 
 namespace tavrin::test {
 namespace {
@@ -84,7 +87,35 @@ TEST(PageBasedExportFormatOptions, NeitherEqualNorCopyOntoAnotherClass) {
 
   Ok(word->put_StartPageNumber(3));
   EXPECT_EQ(word->CopyTo(pdf, VARIANT_TRUE), E_NOINTERFACE);
+  EXPECT_EQ(As<IKVXObject>(word)->CopyTo(As<IKVXObject>(pdf), VARIANT_TRUE), E_NOINTERFACE);
   EXPECT_EQ(Read(pdf, &IKVXPageBasedExportFormatOptions::get_StartPageNumber), 0);
+  EXPECT_FALSE(AreEqual(As<IKVXObject>(word), As<IKVXObject>(pdf)));
+
+  const auto copy = Create<IKVXObject>(CLSID_RTFWordExportFormatOptions);
+  Ok(As<IKVXObject>(word)->CopyTo(copy, VARIANT_TRUE));
+  EXPECT_TRUE(AreEqual(As<IKVXObject>(word), copy));
+}
+
+TEST(PageBasedExportFormatOptions, AnswerTheirBaseInterfaceFirst) {
+  const std::pair<CLSID, IID> cases[] = {
+      {CLSID_PDFExportFormatOptions, IKVXPDFExportFormatOptions::iid},
+      {CLSID_ExcelExportFormatOptions, IKVXExcelExportFormatOptions::iid},
+      {CLSID_HTMLExportFormatOptions, IKVXHTMLExportFormatOptions::iid},
+      {CLSID_PaginatedTextExportFormatOptions, IKVXPaginatedTextExportFormatOptions::iid},
+      {CLSID_RTFWordExportFormatOptions, IKVXRTFWordExportFormatOptions::iid},
+      {CLSID_EditableRTFExportFormatOptions, IKVXEditableRTFExportFormatOptions::iid},
+      {CLSID_RPTExportFormatOptions, IKVXRPTExportFormatOptions::iid},
+  };
+  for (const auto& [classId, own] : cases) {
+    ULONG count = 0;
+    CComHeapPtr<IID> ids;
+    Ok(As<ISPersistXml>(Create<IUnknown>(classId))->GetInterfaceIIDs(&count, ids.Out()));
+    ASSERT_EQ(count, 8U);
+    EXPECT_EQ(ids[0], IKVXPageBasedExportFormatOptions::iid);
+    EXPECT_EQ(ids[1], own);
+    EXPECT_EQ(ids[2], IDispatch::iid);
+    EXPECT_EQ(ids[7], IKVXObject::iid);
+  }
 }
 
 TEST(PageBasedExportFormatOptions, NumberTheirReservedMembersByPosition) {
