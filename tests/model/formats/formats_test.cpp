@@ -1,8 +1,11 @@
 #include "support/early_bound.h"
+#include "support/missing_class.h"
 #include "support/objects.h"
 #include "tavrin/model/formats/field_format.h"
+#include "tavrin/model/formats/font_color.h"
 #include "tavrin/model/formats/object_format.h"
 #include "tavrin/model/formats/picture_format.h"
+#include "tavrin/platform/error_text.h"
 
 namespace tavrin::test {
 namespace {
@@ -150,6 +153,54 @@ TEST(FieldFormat, LoadsAFormatOfAnotherKindAsNullOrRefusesIt) {
   Ok(LoadMembers(format, xml, XmlPath::document));
   EXPECT_THAT(MembersXml(format, XmlPath::document), testing::HasSubstr("<DateFormat/>"));
   EXPECT_EQ(LoadMembers(format, xml, XmlPath::events), E_NOINTERFACE);
+}
+
+// What a get answers while the class of the child is not registered: the code and the error's description.
+template <class Holder, class Child>
+std::pair<HRESULT, std::string> GetWithout(REFCLSID childId, Holder& holder, HRESULT (Holder::*get)(Child**)) {
+  const MissingClass missing(childId);
+  SetErrorInfo(0, nullptr);
+  CComPtr<Child> child;
+  const HRESULT hr = (holder.*get)(child.Out());
+  return {hr, LastErrorDescription()};
+}
+
+TEST(Formats, ThatCannotCreateAChildFailTheGetUnderItsNameOrNone) {
+  using testing::EndsWith;
+  using testing::Pair;
+  const auto fieldFormat = NewFieldFormat();
+  const auto stringFormat = Create<IKVXStringFieldFormat>(CLSID_StringFieldFormat);
+  const auto objectFormat = Create<IKVXObjectFormat>(CLSID_ObjectFormat);
+  EXPECT_THAT(GetWithout(CLSID_NumericFieldFormat, *fieldFormat, &IKVXFieldFormat::get_NumericFormat),
+              Pair(REGDB_E_CLASSNOTREG, EndsWith(" - NumericFieldFormat")));
+  EXPECT_THAT(GetWithout(CLSID_StringFieldFormat, *fieldFormat, &IKVXFieldFormat::get_StringFormat),
+              Pair(REGDB_E_CLASSNOTREG, EndsWith(" - StringFieldFormat")));
+  EXPECT_THAT(
+      GetWithout(CLSID_IndentAndSpacingFormat, *stringFormat, &IKVXStringFieldFormat::get_IndentAndSpacingFormat),
+      Pair(REGDB_E_CLASSNOTREG, EndsWith(" - IndentAndSpacingFormat")));
+  EXPECT_THAT(GetWithout(CLSID_ObjectFormatConditionFormulas, *objectFormat, &IKVXObjectFormat::get_ConditionFormulas),
+              Pair(REGDB_E_CLASSNOTREG, ""));
+
+  // Nothing failed is kept, so the next get makes the child.
+  EXPECT_TRUE(Read(fieldFormat, &IKVXFieldFormat::get_NumericFormat));
+  EXPECT_TRUE(Read(stringFormat, &IKVXStringFieldFormat::get_IndentAndSpacingFormat));
+}
+
+TEST(ConditionFormulas, ThatCannotCreateAFormulaStoreNothing) {
+  const auto formulas = Create<IKVXObjectFormatConditionFormulas>(CLSID_ObjectFormatConditionFormulas);
+  const MissingClass missing(CLSID_ConditionFormula);
+  SetErrorInfo(0, nullptr);
+  CComPtr<IKVXConditionFormula> formula;
+  EXPECT_EQ(formulas->get_Formula(kvObjectFormatConditionFormulaTypeCssClass, formula.Out()), REGDB_E_CLASSNOTREG);
+  EXPECT_EQ(LastErrorDescription(), "");
+  EXPECT_EQ(Read(formulas, &IKVXConditionFormulas::get_Count), 0);
+}
+
+TEST(FontColor, CannotBeMadeWithoutAFont) {
+  const MissingClass missing(CLSID_Font);
+  CComPtr<IKVXFontColor> fontColor;
+  EXPECT_EQ(CreateInstance(CLSID_FontColor, fontColor), REGDB_E_CLASSNOTREG);
+  EXPECT_FALSE(fontColor);
 }
 
 class FailingBooleanFormat final : public EarlyBound<IKVXBooleanFieldFormat> {
