@@ -184,6 +184,29 @@ TEST(Requests, ExplainANullOutPointerOnlyInSomeGets) {
   EXPECT_EQ(Reporting(CLSID_PromptingRequestInfo, &Prompting::get_All, &Prompting::get_ReportName,
                       &Prompting::get_ZoruduRtateInfo, &Prompting::get_RequestOptions),
             "--EE");
+  using Node = IKVXTotallerNodeID;
+  EXPECT_EQ(Reporting(CLSID_TotallerNodeID, &Node::get_GroupPath, &Node::get_GroupName, &Node::get_GroupNamePath),
+            "E--");
+  using FindText = IKVXFindTextRequestContext;
+  EXPECT_EQ(Reporting(CLSID_FindTextRequestContext, &FindText::get_PageRequestContext, &FindText::get_Text,
+                      &FindText::get_SearchDirection),
+            "EEE");
+  using DrillDown = IKVXDrillDownRequestContext;
+  EXPECT_EQ(Reporting(CLSID_DrillDownRequestContext, &DrillDown::get_PageRequestContext, &DrillDown::get_XPosition,
+                      &DrillDown::get_YPosition),
+            "EEE");
+  using Totaller = IKVXTotallerRequestContext;
+  EXPECT_EQ(Reporting(CLSID_TotallerRequestContext, &Totaller::get_RequestContext, &Totaller::get_StartingChildNumber,
+                      &Totaller::get_RootGroupPath),
+            "EEE");
+  using ExportInfo = IKVXGetExportInfoRequestContext;
+  EXPECT_EQ(
+      Reporting(CLSID_GetExportInfoRequestContext, &ExportInfo::get_RequestContext, &ExportInfo::get_ExportInfoType),
+      "EE");
+  using Parts = IKVXReportPartRequestContext;
+  EXPECT_EQ(Reporting(CLSID_ReportPartRequestContext, &Parts::get_ReportPartIDs, &Parts::get_ZoruduRtateInfo), "--");
+  using Bookmark = IKVXReportPartBookmark;
+  EXPECT_EQ(Reporting(CLSID_ReportPartBookmark, &Bookmark::get_ReportURI, &Bookmark::get_ReportPartID), "--");
 }
 
 TEST(Requests, KeepAFlagAsPutExceptThoseOfThePageRequest) {
