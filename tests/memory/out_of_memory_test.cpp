@@ -8,6 +8,7 @@
 #include "support/small_report.h"
 #include "tavrin/framework/object.h"
 #include "tavrin/platform/module.h"
+#include "tavrin/siblings/property_bag.h"
 
 namespace tavrin::test {
 namespace {
@@ -97,6 +98,25 @@ TEST(OutOfMemory, GivesNoEmptyModulePath) {
     Must(Guard([&] { path = ToUtf8(ModulePath(nullptr)); }));
     return path;
   });
+}
+
+// A put copies the new value before it lets go of the old one.
+TEST(OutOfMemory, APutThatCannotCopyKeepsTheOldValue) {
+  const auto property = Create<IKVXProperty>(CLSID_Property);
+  Ok(property->put_Name(CComBSTR(u"old")));
+  Ok(property->put_Value(CComVariant(u"old")));
+  const CComBSTR name(u"new");
+  const CComVariant value(u"new");
+  {
+    const FailingAllocations failing(0, SIZE_MAX);
+    EXPECT_EQ(property->put_Name(name), E_OUTOFMEMORY);
+    EXPECT_EQ(property->put_Value(value), E_OUTOFMEMORY);
+  }
+  SetErrorInfo(0, nullptr);
+  EXPECT_EQ(Read(property, &IKVXProperty::get_Name), "old");
+  const CComVariant kept = Read(property, &IKVXProperty::get_Value);
+  ASSERT_EQ(kept.vt, VT_BSTR);
+  EXPECT_EQ(ToUtf8(BstrView(kept.bstrVal)), "old");
 }
 
 TEST(OutOfMemory, WhileAReportIsBuiltAndEditedByNames) {

@@ -81,7 +81,11 @@ TEST_F(EntryPoints, RegistrationWritesTheKeysAndUnregistrationRemovesThem) {
 }
 
 TEST_F(EntryPoints, UnregistrationRegistersTheServerOfTheOtherViewAgainWhateverItsPath) {
-  const std::filesystem::path other = registry.folder / "a \"quoted\" $(name); of a server.so";
+  // Longer than any buffer of a fixed size would hold.
+  const std::filesystem::path folder = registry.folder / std::string(200, 'f') / std::string(200, 'g') /
+                                       std::string(200, 'h') / std::string(200, 'i') / std::string(200, 'j');
+  const std::filesystem::path other = folder / "a \"quoted\" $(name); of a server.so";
+  std::filesystem::create_directories(folder);
   std::filesystem::copy_file(COUNTER_SERVER, other);
   const std::u16string path = ToUtf16(other.native());
   RegistryKey key;
