@@ -59,6 +59,8 @@ FailingAllocations::~FailingAllocations() { toFail = 0; }
 bool AnAllocationFailed() { return failed; }
 std::ptrdiff_t LiveBlocks() { return liveBlocks; }
 
+// The C library declares these with names of its own.
+// NOLINTBEGIN(readability-inconsistent-declaration-parameter-name)
 extern "C" {
 
 REPLACEMENT void* malloc(std::size_t size) noexcept { return Fails() ? nullptr : Counted(UNDERLYING(malloc)(size)); }
@@ -81,6 +83,7 @@ REPLACEMENT void free(void* block) noexcept {
   UNDERLYING(free)(block);
 }
 }
+// NOLINTEND(readability-inconsistent-declaration-parameter-name)
 
 }  // namespace tavrin::test
 
