@@ -1,6 +1,5 @@
 #include "framework/sample_classes.h"
 #include "tavrin/framework/object.h"
-#include "tavrin/model/formats/border.h"
 
 namespace tavrin::test {
 namespace {
@@ -54,22 +53,6 @@ TEST(Model, AVariantPutKeepsTheValueNotTheReference) {
   const CComVariant kept = Read(sample, &ISample::get_Value);
   EXPECT_EQ(kept.vt, VT_I4);
   EXPECT_EQ(kept.lVal, 7);
-}
-
-// A comparison reads children through the gets, so it gives both objects the lazy ones that they lacked. A shallow
-// clone shares only the children that its source already holds.
-TEST(Model, AComparisonCreatesTheLazyChildrenOfBothObjects) {
-  const auto sharesFormulas = [](const CComPtr<IKVXBorder>& border) {
-    const auto clone = CloneOf(border, VARIANT_FALSE);
-    return Read(clone, &IKVXBorder::get_ConditionFormulas) == Read(border, &IKVXBorder::get_ConditionFormulas);
-  };
-  EXPECT_FALSE(sharesFormulas(Create<IKVXBorder>(CLSID_Border)));
-
-  const auto a = Create<IKVXBorder>(CLSID_Border);
-  const auto b = Create<IKVXBorder>(CLSID_Border);
-  EXPECT_TRUE(AreEqual(a, b));
-  EXPECT_TRUE(sharesFormulas(a));
-  EXPECT_TRUE(sharesFormulas(b));
 }
 
 TEST(Model, TheUntypedInterfacesTellAnUnrelatedObjectApart) {

@@ -32,6 +32,22 @@ TEST(Border, WritesAnEmptyFormulaCollectionAsNull) {
   for (const XmlPath path : bothPaths) EXPECT_THAT(MembersXml(border, path), testing::EndsWith("<ConditionFormulas/>"));
 }
 
+// A comparison reads children through the gets, so it gives both objects the lazy ones that they lacked. A shallow
+// clone shares only the children that its source already holds.
+TEST(Border, AComparisonCreatesTheLazyChildrenOfBothObjects) {
+  const auto sharesFormulas = [](const CComPtr<IKVXBorder>& border) {
+    const auto clone = CloneOf(border, VARIANT_FALSE);
+    return Read(clone, &IKVXBorder::get_ConditionFormulas) == Read(border, &IKVXBorder::get_ConditionFormulas);
+  };
+  EXPECT_FALSE(sharesFormulas(Create<IKVXBorder>(CLSID_Border)));
+
+  const auto a = Create<IKVXBorder>(CLSID_Border);
+  const auto b = Create<IKVXBorder>(CLSID_Border);
+  EXPECT_TRUE(AreEqual(a, b));
+  EXPECT_TRUE(sharesFormulas(a));
+  EXPECT_TRUE(sharesFormulas(b));
+}
+
 TEST(Border, IsMadeByProgIdSetLateBoundAndSurvivesEveryContextFlag) {
   Ok(RegisterLibrariesForProcess());
   CLSID classId = {};

@@ -1,5 +1,6 @@
 // Drawings, pictures and subreports: a flag kept as put, picture bytes, an untagged type, links shared or cloned.
 
+#include "support/byte_data.h"
 #include "support/objects.h"
 #include "tavrin/model/objects/blob_field_object.h"
 #include "tavrin/model/objects/box_object.h"
@@ -11,12 +12,6 @@ namespace tavrin::test {
 namespace {
 
 using testing::HasSubstr;
-
-CComPtr<IKVXByteData> Bytes(const std::string& base64) {
-  auto data = Create<IKVXByteData>(CLSID_ByteData);
-  Ok(LoadMembers(data, "<Bytes>" + base64 + "</Bytes>", XmlPath::events));
-  return data;
-}
 
 CComPtr<IKVXSubreportLink> Link(LPCOLESTR mainField) {
   auto link = Create<IKVXSubreportLink>(CLSID_SubreportLink);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "support/byte_data.h"
 #include "support/objects.h"
 #include "tavrin/model/objects/blob_field_object.h"
 #include "tavrin/model/objects/box_object.h"
@@ -21,12 +22,6 @@ namespace {
 
 using Document = CComPtr<IKVXReportDocument>;
 using testing::HasSubstr;
-
-CComPtr<IKVXByteData> Bytes(const std::string& base64) {
-  auto data = Create<IKVXByteData>(CLSID_ByteData);
-  Ok(LoadMembers(data, "<Bytes>" + base64 + "</Bytes>", XmlPath::events));
-  return data;
-}
 
 template <class Interface>
 CComPtr<Interface> Find(const Document& document, LPCOLESTR name) {
