@@ -31,8 +31,9 @@ inline void ThrowIfFailedWithMessage(HRESULT hr, std::u16string_view name,
 // Throws the error again with this place added: the given error becomes the inner error of the new one.
 [[noreturn]] void ThrowComError(const ComError& error, SourceLocation where = SourceLocation::Current());
 
-inline void ThrowIfFailed(HRESULT hr, SourceLocation where = SourceLocation::Current()) {
+inline HRESULT ThrowIfFailed(HRESULT hr, SourceLocation where = SourceLocation::Current()) {
   if (FAILED(hr)) ThrowComError(MakeComError(hr), where);
+  return hr;
 }
 
 }  // namespace tavrin

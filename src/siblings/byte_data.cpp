@@ -65,10 +65,10 @@ struct ByteDataPart : DataPart<ByteDataPart, IKVXByteData> {
   CComVariant Bytes;
 
   // As one block, not element by element.
-  bool EqualBytes(IKVXByteData& other) const {
+  Comparison EqualBytes(IKVXByteData& other) const {
     CComVariant theirs;
-    Check(other.get_Bytes(theirs.Out()));
-    return std::ranges::equal(BytesIn(Bytes), BytesIn(theirs));
+    const HRESULT hr = Check(other.get_Bytes(theirs.Out()));
+    return {std::ranges::equal(BytesIn(Bytes), BytesIn(theirs)), hr};
   }
 
   static constexpr Member members[] = {

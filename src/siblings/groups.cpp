@@ -62,13 +62,13 @@ struct GroupData : DataPart<GroupData, IKVXGroup> {
 
   // Plain options equal named ones, as a base class does its derived class. The groups must still differ: the
   // re-mapped copy finds a summary's group by comparison.
-  bool EqualOptions(IKVXGroup& other) const {
+  Comparison EqualOptions(IKVXGroup& other) const {
     const auto areNamed = [](IKVXGroupOptions* options) {
       return CComQIPtr<IKVXNamedGroupOptions>(options) != nullptr;
     };
     CComPtr<IKVXGroupOptions> theirs;
-    Check(other.get_Options(theirs.Out()));
-    return areNamed(Options) == areNamed(theirs) && IsEqualObject(Options.get(), theirs.get());
+    const HRESULT hr = Check(other.get_Options(theirs.Out()));
+    return {areNamed(Options) == areNamed(theirs) && IsEqualObject(Options.get(), theirs.get()), hr};
   }
 
   static constexpr Member members[] = {TAVRIN_MEMBER(Field), TAVRIN_MEMBER(Options).CompareWith<&Self::EqualOptions>()};

@@ -1,4 +1,5 @@
 #include "framework/sample_classes.h"
+#include "support/early_bound.h"
 #include "tavrin/framework/object.h"
 
 namespace tavrin::test {
@@ -32,6 +33,62 @@ TEST(Model, ALoadBypassesThePutsAndACopyThenStopsAtTheRefusal) {
   CComPtr<ISample> clone;
   EXPECT_EQ(source->Clone(VARIANT_TRUE, clone.Out()), E_INVALIDARG);
   EXPECT_FALSE(clone);
+}
+
+// A host's own sample, which answers as the one it holds but for one property: where that property's get or put
+// succeeds, it gives `answer`.
+class AnsweringSample final : public EarlyBound<ISample> {
+ public:
+  AnsweringSample(std::u16string_view property, HRESULT answer) : property_(property), answer_(answer) {}
+
+  const CComPtr<ISample> held = NewSample();
+
+  HRESULT Clone(VARIANT_BOOL deep, ISample** clone) override { return held->Clone(deep, clone); }
+  HRESULT CopyTo(ISample* other, VARIANT_BOOL deep) override { return held->CopyTo(other, deep); }
+  HRESULT Equals(ISample* other, VARIANT_BOOL* equal) override { return held->Equals(other, equal); }
+  HRESULT get_ClassName(BSTR* name) override { return held->get_ClassName(name); }
+  HRESULT get_Name(BSTR* value) override { return Answer(u"Name", held->get_Name(value)); }
+  HRESULT put_Name(BSTR value) override { return Answer(u"Name", held->put_Name(value)); }
+  HRESULT get_Size(SHORT* value) override { return Answer(u"Size", held->get_Size(value)); }
+  HRESULT put_Size(SHORT value) override { return Answer(u"Size", held->put_Size(value)); }
+  HRESULT get_Visible(VARIANT_BOOL* value) override { return Answer(u"Visible", held->get_Visible(value)); }
+  HRESULT put_Visible(VARIANT_BOOL value) override { return Answer(u"Visible", held->put_Visible(value)); }
+  HRESULT get_Shade(SampleShade* value) override { return Answer(u"Shade", held->get_Shade(value)); }
+  HRESULT put_Shade(SampleShade value) override { return Answer(u"Shade", held->put_Shade(value)); }
+  HRESULT get_Value(VARIANT* value) override { return Answer(u"Value", held->get_Value(value)); }
+  HRESULT put_Value(VARIANT value) override { return Answer(u"Value", held->put_Value(value)); }
+  HRESULT get_Next(ISample** value) override { return Answer(u"Next", held->get_Next(value)); }
+  HRESULT put_Next(ISample* value) override { return Answer(u"Next", held->put_Next(value)); }
+  HRESULT get_Unobtainable(ISample** value) override { return held->get_Unobtainable(value); }
+
+ private:
+  HRESULT Answer(std::u16string_view property, HRESULT hr) const {
+    return SUCCEEDED(hr) && property == property_ ? answer_ : hr;
+  }
+
+  std::u16string_view property_;
+  HRESULT answer_;
+};
+
+TEST(Model, ACopyAndAComparisonGiveWhatTheirLastCallOnTheOtherObjectGave) {
+  // Both walk Visible, Size, Name, Shade, Value and Next, in this order. The property answers S_FALSE.
+  const std::pair<LPCOLESTR, HRESULT> cases[] = {{u"Next", S_FALSE}, {u"Visible", S_OK}};
+  for (const auto& [property, last] : cases) {
+    SCOPED_TRACE(ToUtf8(TextView(property)));
+    const auto source = NewSample(u"source");
+    const auto target = MakeObject<AnsweringSample>(property, S_FALSE);
+    EXPECT_EQ(source->CopyTo(target, VARIANT_TRUE), last);
+    EXPECT_EQ(Read(target->held, &ISample::get_Name), "source");
+
+    VARIANT_BOOL equal = VARIANT_FALSE;
+    EXPECT_EQ(source->Equals(target, &equal), last);
+    EXPECT_EQ(equal, VARIANT_TRUE);
+
+    // A difference ends the comparison with S_OK, whatever the gets before it gave.
+    Ok(target->held->put_Next(NewSample()));
+    EXPECT_EQ(source->Equals(target, &equal), S_OK);
+    EXPECT_EQ(equal, VARIANT_FALSE);
+  }
 }
 
 TEST(Model, StringsEndAtANullCharacterAndCompareByCase) {

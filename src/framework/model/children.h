@@ -57,11 +57,15 @@ LONG ReadCount(Collection* collection, std::optional<SourceLocation> where = {})
   return count;
 }
 
+// Where given, `result` takes the get's success code.
 template <class Collection>
-auto ReadItem(Collection& collection, LONG position, std::optional<SourceLocation> where = {}) {
+auto ReadItem(Collection& collection, LONG position, std::optional<SourceLocation> where = {},
+              HRESULT* result = nullptr) {
   using Index = std::conditional_t<std::same_as<typename Collection::IndexType, VARIANT>, CComVariant, LONG>;
   CComPtr<typename Collection::ItemType> item;
-  detail::CheckAt(collection.get_Item(Index(position), item.Out()), where);
+  const HRESULT hr = collection.get_Item(Index(position), item.Out());
+  detail::CheckAt(hr, where);
+  if (result) *result = hr;
   return item;
 }
 

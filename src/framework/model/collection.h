@@ -22,18 +22,22 @@ struct CollectionItems : DataPart<CollectionItems<Collection>, Collection> {
   // Null for a null item.
   Item* ItemAt(LONG position) const { return static_cast<Item*>(items.At(position)); }
 
-  void CopyItems(Collection& target, VARIANT_BOOL deep) const {
+  // Gives what the last Add gave, and S_OK when there is nothing to add.
+  HRESULT CopyItems(Collection& target, VARIANT_BOOL deep) const {
     Check(target.RemoveAll());
     if (items.Count() > 0) Check(target.EnsureCapacity(items.Count()));
-    for (LONG i = 0; i < items.Count(); ++i) Check(target.Add(CopyChild(ItemAt(i), deep)));
+    HRESULT added = S_OK;
+    for (LONG i = 0; i < items.Count(); ++i) added = Check(target.Add(CopyChild(ItemAt(i), deep)));
+    return added;
   }
 
-  bool EqualItems(Collection& other) const {
-    if (ReadCount(&other) != items.Count()) return false;
-    for (LONG i = 0; i < items.Count(); ++i) {
-      if (!IsEqualObject(ItemAt(i), ReadItem(other, i).get())) return false;
+  Comparison EqualItems(Collection& other) const {
+    if (ReadCount(&other) != items.Count()) return {.equal = false};
+    Comparison found;
+    for (LONG i = 0; i < items.Count() && found.equal; ++i) {
+      found.equal = IsEqualObject(ItemAt(i), ReadItem(other, i, {}, &found.hr).get());
     }
-    return true;
+    return found;
   }
 
   ItemStore items;

@@ -16,9 +16,16 @@ class CSAXElementSerializer;
 // The root of every data part.
 struct ObjectData {};
 
-// `self` and `other` are the main interfaces of the two objects. A step throws its failure.
-using CopyStep = void (*)(ObjectData& data, IUnknown* other, VARIANT_BOOL deep);
-using CompareStep = bool (*)(ObjectData& data, IUnknown* self, IUnknown* other);
+// What a comparison step found: whether the member is equal, and the success code of the other object's last get.
+struct Comparison {
+  bool equal = true;
+  HRESULT hr = S_OK;
+};
+
+// `self` and `other` are the main interfaces of the two objects. A step throws its failure, and otherwise gives the
+// success code of its last call on the other object, which a copy or a comparison that ends there passes on.
+using CopyStep = HRESULT (*)(ObjectData& data, IUnknown* other, VARIANT_BOOL deep);
+using CompareStep = Comparison (*)(ObjectData& data, IUnknown* self, IUnknown* other);
 
 struct ElementMapEntry {
   const _sax_util::CSAXElementSerializer* serializer = nullptr;

@@ -90,57 +90,68 @@ template <class Value>
 concept Child = std::same_as<Value, CComPtr<std::remove_pointer_t<decltype(std::declval<Value>().get())>>>;
 
 template <auto field, auto put>
-void CopyProperty(ObjectData& data, IUnknown* other, [[maybe_unused]] VARIANT_BOOL deep) {
+HRESULT CopyProperty(ObjectData& data, IUnknown* other, [[maybe_unused]] VARIANT_BOOL deep) {
   const auto& value = Field<field>(data);
   const auto target = As<OwnerOf<put>>(other);
   if constexpr (Flag<ValueOf<field>>) {
-    Check(((*target).*put)(ToVariantBool(static_cast<bool>(value))));
+    return Check(((*target).*put)(ToVariantBool(static_cast<bool>(value))));
   } else if constexpr (Child<ValueOf<field>>) {
-    Check(((*target).*put)(CopyChild(value.get(), deep)));
+    return Check(((*target).*put)(CopyChild(value.get(), deep)));
   } else {
-    Check(((*target).*put)(value));
+    return Check(((*target).*put)(value));
   }
 }
 
-// Reads a property into an owner of its value.
+// A property's value, read into an owner of it, and the get's success code.
+template <class Holder>
+struct ReadValue {
+  Holder value;
+  HRESULT hr;
+};
+
 template <class Holder, auto get>
-Holder ReadProperty(IUnknown* object) {
-  Holder value = {};
+ReadValue<Holder> ReadProperty(IUnknown* object) {
+  ReadValue<Holder> read = {{}, S_OK};
   const auto source = As<OwnerOf<get>>(object);
-  if constexpr (requires { value.Out(); }) {
-    Check(((*source).*get)(value.Out()));
+  if constexpr (requires { read.value.Out(); }) {
+    read.hr = Check(((*source).*get)(read.value.Out()));
   } else {
-    Check(((*source).*get)(&value));
+    read.hr = Check(((*source).*get)(&read.value));
   }
-  return value;
+  return read;
 }
 
 template <auto field, auto get>
-bool CompareProperty([[maybe_unused]] ObjectData& data, [[maybe_unused]] IUnknown* self, IUnknown* other) {
+Comparison CompareProperty([[maybe_unused]] ObjectData& data, [[maybe_unused]] IUnknown* self, IUnknown* other) {
   using Value = ValueOf<field>;
   if constexpr (Child<Value>) {
-    const auto mine = ReadProperty<Value, get>(self);
-    return IsEqualObject(mine.get(), ReadProperty<Value, get>(other).get());
+    const Value mine = ReadProperty<Value, get>(self).value;
+    const auto [theirs, hr] = ReadProperty<Value, get>(other);
+    return {IsEqualObject(mine.get(), theirs.get()), hr};
   } else if constexpr (Flag<Value>) {
-    return static_cast<bool>(Field<field>(data)) == (ReadProperty<VARIANT_BOOL, get>(other) != VARIANT_FALSE);
+    const auto [theirs, hr] = ReadProperty<VARIANT_BOOL, get>(other);
+    return {static_cast<bool>(Field<field>(data)) == (theirs != VARIANT_FALSE), hr};
   } else if constexpr (std::same_as<Value, CComBSTR>) {
-    return CompareBSTR(Field<field>(data), ReadProperty<Value, get>(other));
+    const auto [theirs, hr] = ReadProperty<Value, get>(other);
+    return {CompareBSTR(Field<field>(data), theirs), hr};
   } else if constexpr (std::same_as<Value, CComVariant>) {
-    return VariantValuesEqual(Field<field>(data), ReadProperty<Value, get>(other));
+    const auto [theirs, hr] = ReadProperty<Value, get>(other);
+    return {VariantValuesEqual(Field<field>(data), theirs), hr};
   } else {
     using Passed = std::remove_pointer_t<ParameterOf<get>>;
     static_assert(std::same_as<Value, Passed> || std::is_class_v<Value>, "the member and its property differ in type");
-    return static_cast<Passed>(Field<field>(data)) == ReadProperty<Passed, get>(other);
+    const auto [theirs, hr] = ReadProperty<Passed, get>(other);
+    return {static_cast<Passed>(Field<field>(data)) == theirs, hr};
   }
 }
 
 template <auto method>
-void CopyByRule(ObjectData& data, IUnknown* other, VARIANT_BOOL deep) {
-  (static_cast<OwnerOf<method>&>(data).*method)(*As<std::remove_reference_t<ParameterOf<method>>>(other), deep);
+HRESULT CopyByRule(ObjectData& data, IUnknown* other, VARIANT_BOOL deep) {
+  return (static_cast<OwnerOf<method>&>(data).*method)(*As<std::remove_reference_t<ParameterOf<method>>>(other), deep);
 }
 
 template <auto method>
-bool CompareByRule(ObjectData& data, IUnknown* /*self*/, IUnknown* other) {
+Comparison CompareByRule(ObjectData& data, IUnknown* /*self*/, IUnknown* other) {
   return (static_cast<OwnerOf<method>&>(data).*method)(*As<std::remove_reference_t<ParameterOf<method>>>(other));
 }
 
@@ -191,8 +202,8 @@ struct MemberRow : Member {
     return Serializer<_sax_util::CSAXConditionFormulasSerializer<Collection>>();
   }
 
-  // Copies by a method of the data part, `void (Interface& target, VARIANT_BOOL deep) const`, which throws its
-  // failures.
+  // Copies by a method of the data part, `HRESULT (Interface& target, VARIANT_BOOL deep) const`, which throws its
+  // failures and gives the success code of its last call on the target.
   template <auto method>
   constexpr MemberRow CopyWith() const {
     MemberRow row = *this;
@@ -201,7 +212,7 @@ struct MemberRow : Member {
     return row;
   }
 
-  // Compares by a method of the data part, `bool (Interface& other) const`, which throws its failures.
+  // Compares by a method of the data part, `Comparison (Interface& other) const`, which throws its failures.
   template <auto method>
   constexpr MemberRow CompareWith() const {
     MemberRow row = *this;

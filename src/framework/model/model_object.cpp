@@ -133,54 +133,75 @@ CComPtr<IUnknown> ModelObject::AsCloneable(IUnknown* other) const {
   return cloneable;
 }
 
-// True unless a comparison found a difference. A failed copy keeps what it has already put.
-bool ModelObject::CopyToOrEquals(IUnknown& other, VARIANT_BOOL deep, Mode mode) {
-  const NestingGuard nesting;
+// The other object as what a copy or a comparison calls: its main interface, or the class's own where that differs.
+// Null when it lacks that.
+CComPtr<IUnknown> ModelObject::PeerOf(IUnknown& other) const {
   const ClassInfo& info = Info();
-
-  IUnknown* peer = &other;
-  CComPtr<IUnknown> asked;
-  if (info.peerInterface != info.cloneableInterface) {
-    if (FAILED(other.QueryInterface(info.peerInterface, asked.OutVoid()))) {
-      if (mode == Mode::compare) return false;
-      throw ComError(E_NOINTERFACE);
-    }
-    peer = asked;
-  }
-
-  ObjectData& data = Data();
-  if (mode == Mode::compare) {
-    IUnknown* self = MainInterface();
-    return std::ranges::all_of(info.members.compare, [&](CompareStep equal) { return equal(data, self, peer); });
-  }
-  for (const CopyStep copy : info.members.copy) copy(data, peer, deep);
-  return true;
+  if (info.peerInterface == info.cloneableInterface) return &other;
+  CComPtr<IUnknown> peer;
+  other.QueryInterface(info.peerInterface, peer.OutVoid());
+  return peer;
 }
 
+// A failed copy keeps what it has already put.
+HRESULT ModelObject::CopyMembers(IUnknown& other, VARIANT_BOOL deep) {
+  const NestingGuard nesting;
+  const CComPtr<IUnknown> peer = PeerOf(other);
+  if (!peer) throw ComError(E_NOINTERFACE);
+  ObjectData& data = Data();
+  HRESULT hr = S_OK;
+  for (const CopyStep copy : Info().members.copy) hr = copy(data, peer, deep);
+  return hr;
+}
+
+// Ends at the first difference, with S_OK.
+Comparison ModelObject::CompareMembers(IUnknown& other) {
+  const NestingGuard nesting;
+  const CComPtr<IUnknown> peer = PeerOf(other);
+  if (!peer) return {.equal = false};
+  ObjectData& data = Data();
+  IUnknown* self = MainInterface();
+  Comparison found;
+  for (const CompareStep compare : Info().members.compare) {
+    found = compare(data, self, peer);
+    if (!found.equal) return {.equal = false};
+  }
+  return found;
+}
+
+// The main interface's Clone gives what the copy gave; the others give what the query gave.
 HRESULT ModelObject::CloneAs(REFIID interfaceId, VARIANT_BOOL deep, void** clone) {
   if (!clone) return E_POINTER;
   return Guard([&] {
     const CComPtr<IUnknown> made = AsCloneable(Create(*class_, nullptr));
-    CopyToOrEquals(*made, deep, Mode::copy);
-    return made->QueryInterface(interfaceId, clone);
+    const HRESULT copied = CopyMembers(*made, deep);
+    const HRESULT asked = made->QueryInterface(interfaceId, clone);
+    return FAILED(asked) || interfaceId != Info().cloneableInterface ? asked : copied;
   });
 }
 
 HRESULT ModelObject::CopyOnto(IUnknown* other, VARIANT_BOOL deep) {
   if (!other) return E_POINTER;
   return Guard([&] {
-    if (IsSameObject(other)) return;
+    if (IsSameObject(other)) return S_OK;
     // The target may be all that holds this object, and lets go of it at the first put.
     const CComPtr<IUnknown> alive = MainInterface();
-    CopyToOrEquals(*other, deep, Mode::copy);
+    return CopyMembers(*other, deep);
   });
 }
 
 HRESULT ModelObject::CompareTo(IUnknown* other, VARIANT_BOOL* equal) {
   if (!other || !equal) return E_POINTER;
   *equal = VARIANT_FALSE;
-  return Guard(
-      [&] { *equal = ToVariantBool(IsSameObject(other) || CopyToOrEquals(*other, VARIANT_TRUE, Mode::compare)); });
+  return Guard([&] {
+    if (IsSameObject(other)) {
+      *equal = VARIANT_TRUE;
+      return S_OK;
+    }
+    const Comparison found = CompareMembers(*other);
+    *equal = ToVariantBool(found.equal);
+    return found.hr;
+  });
 }
 
 HRESULT ModelObject::Clone(VARIANT_BOOL deepClone, IKVXObject** clone) {

@@ -95,7 +95,6 @@ class ModelObject : public IKVXObject,
 
  private:
   class InnerUnknown;
-  enum class Mode : BYTE { copy, compare };
 
   virtual ObjectData& Data() = 0;
   // Asks the other object, given as the class's cloneable interface, whether it equals this one.
@@ -108,7 +107,10 @@ class ModelObject : public IKVXObject,
 
   bool IsSameObject(IUnknown* other);
   CComPtr<IUnknown> AsCloneable(IUnknown* other) const;
-  bool CopyToOrEquals(IUnknown& other, VARIANT_BOOL deep, Mode mode);
+  CComPtr<IUnknown> PeerOf(IUnknown& other) const;
+  // These two take the other object as the class's cloneable interface, and give what their last step gave.
+  HRESULT CopyMembers(IUnknown& other, VARIANT_BOOL deep);
+  Comparison CompareMembers(IUnknown& other);
   HRESULT SetValue(LPCOLESTR name, const _sax_util::EventValue& value);
 
   std::atomic<ULONG> references_ = 1;

@@ -39,19 +39,22 @@ struct ConditionFormulasData : DataPart<ConditionFormulasData<Key>, IKVXConditio
   FormulaMap formulas;
 
   // Even a deep copy shares the formulas.
-  void CopyFormulas(IKVXConditionFormulas& target, VARIANT_BOOL /*deep*/) const {
-    ThrowIfFailed(target.RemoveAll());
-    for (const auto& [key, formula] : formulas.entries) ThrowIfFailed(target.put_InternalItem(key, formula));
+  HRESULT CopyFormulas(IKVXConditionFormulas& target, VARIANT_BOOL /*deep*/) const {
+    HRESULT hr = ThrowIfFailed(target.RemoveAll());
+    for (const auto& [key, formula] : formulas.entries) hr = ThrowIfFailed(target.put_InternalItem(key, formula));
+    return hr;
   }
 
   // Walks only this side, so where the counts agree a null entry here matches a missing one there.
-  bool EqualFormulas(IKVXConditionFormulas& other) const {
-    if (ReadCount(&other) != int_cast(formulas.entries.size())) return false;
-    return std::ranges::all_of(formulas.entries, [&](const auto& entry) {
+  Comparison EqualFormulas(IKVXConditionFormulas& other) const {
+    if (ReadCount(&other) != int_cast(formulas.entries.size())) return {.equal = false};
+    Comparison found;
+    for (auto entry = formulas.entries.begin(); entry != formulas.entries.end() && found.equal; ++entry) {
       CComPtr<IKVXConditionFormula> theirs;
-      Check(other.get_InternalItem(entry.first, theirs.Out()));
-      return IsEqualObject(theirs.get(), entry.second.get());
-    });
+      found.hr = Check(other.get_InternalItem(entry->first, theirs.Out()));
+      found.equal = IsEqualObject(theirs.get(), entry->second.get());
+    }
+    return found;
   }
 
   static constexpr _sax_util::CSAXEnum2ConditionFormulaMapSerializer serializer{tagMap<Key>};

@@ -67,12 +67,12 @@ struct CQXFontProperties : DataPart<CQXFontProperties, IKVXFont> {
     SizeHigh = static_cast<LONG>(size.int64 >> 32);
   }
 
-  void CopySize(IKVXFont& target, VARIANT_BOOL /*deep*/) const { Check(target.put_Size(Size())); }
+  HRESULT CopySize(IKVXFont& target, VARIANT_BOOL /*deep*/) const { return Check(target.put_Size(Size())); }
 
-  bool HasSameSize(IKVXFont& other) const {
+  Comparison HasSameSize(IKVXFont& other) const {
     CY size = {};
-    Check(other.get_Size(&size));
-    return size == Size();
+    const HRESULT hr = Check(other.get_Size(&size));
+    return {size == Size(), hr};
   }
 
   // A load may leave Bold and Weight at odds. A copy then follows Weight, which is put later.

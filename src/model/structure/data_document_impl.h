@@ -12,7 +12,7 @@ struct IKVXDataDocumentImplProperties
   CComPtr<IKVXDataDefinition> DataDefinition;
 
   // A clone would not refer to the target's database, which the row before has just put.
-  void CopyDataDefinition(IKVXDataDocument& target, VARIANT_BOOL deep) const {
+  HRESULT CopyDataDefinition(IKVXDataDocument& target, VARIANT_BOOL deep) const {
     CComPtr<IKVXDataDefinition> copy = DataDefinition;
     if (copy && deep) {
       Check(CreateInstance(CLSID_DataDefinition, copy));
@@ -20,7 +20,7 @@ struct IKVXDataDocumentImplProperties
       Check(target.get_Database(targetDatabase.Out()));
       RemapDataDefinition(DataDefinition, copy, targetDatabase);
     }
-    Check(target.put_DataDefinition(copy));
+    return Check(target.put_DataDefinition(copy));
   }
 
   static constexpr Member members[] = {

@@ -22,9 +22,9 @@ HRESULT ParagraphElementMembers::GetFontColor(IKVXFontColor** value) {
 
 struct CKVXParagraphElementData : DataPart<CKVXParagraphElementData, IKVXParagraphElement, ParagraphElementMembers> {
   // The copy of a tab is a tab, but a text or field element takes only the font from it.
-  void CopyKind(IKVXParagraphElement& target, VARIANT_BOOL /*deep*/) const {
-    if (CComQIPtr<IKVXParagraphTextElement>(&target) || CComQIPtr<IKVXParagraphFieldElement>(&target)) return;
-    Check(target.put_Kind(Kind));
+  HRESULT CopyKind(IKVXParagraphElement& target, VARIANT_BOOL /*deep*/) const {
+    if (CComQIPtr<IKVXParagraphTextElement>(&target) || CComQIPtr<IKVXParagraphFieldElement>(&target)) return S_OK;
+    return Check(target.put_Kind(Kind));
   }
 
   // Deliberately neither saved nor compared: stored files have no kind for a plain element.

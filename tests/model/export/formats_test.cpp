@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "support/early_bound.h"
 #include "support/objects.h"
 #include "tavrin/framework/object.h"
 #include "tavrin/framework/persist_xml.h"
@@ -94,6 +97,86 @@ TEST(PageBasedExportFormatOptions, NeitherEqualNorCopyOntoAnotherClass) {
   const auto copy = Create<IKVXObject>(CLSID_RTFWordExportFormatOptions);
   Ok(As<IKVXObject>(word)->CopyTo(copy, VARIANT_TRUE));
   EXPECT_TRUE(AreEqual(As<IKVXObject>(word), copy));
+}
+
+// A host's own options, which answer as those they hold but for one property: where that property's get or put
+// succeeds, it gives S_FALSE.
+template <class Options>
+class AnsweringOptions : public EarlyBound<Options> {
+ public:
+  using Cloneable = IKVXPageBasedExportFormatOptions;
+
+  AnsweringOptions(REFCLSID classId, std::u16string_view property)
+      : held(Create<Options>(classId)), property_(property) {}
+
+  const CComPtr<Options> held;
+
+  HRESULT Clone(VARIANT_BOOL deep, Cloneable** clone) override { return held->Clone(deep, clone); }
+  HRESULT CopyTo(Cloneable* other, VARIANT_BOOL deep) override { return held->CopyTo(other, deep); }
+  HRESULT Equals(Cloneable* other, VARIANT_BOOL* equal) override { return held->Equals(other, equal); }
+  HRESULT get_ClassName(BSTR* name) override { return held->get_ClassName(name); }
+  HRESULT get_StartPageNumber(LONG* value) override {
+    return Answer(u"StartPageNumber", held->get_StartPageNumber(value));
+  }
+  HRESULT put_StartPageNumber(LONG value) override {
+    return Answer(u"StartPageNumber", held->put_StartPageNumber(value));
+  }
+  HRESULT get_EndPageNumber(LONG* value) override { return Answer(u"EndPageNumber", held->get_EndPageNumber(value)); }
+  HRESULT put_EndPageNumber(LONG value) override { return Answer(u"EndPageNumber", held->put_EndPageNumber(value)); }
+
+ protected:
+  HRESULT Answer(std::u16string_view property, HRESULT hr) const {
+    return SUCCEEDED(hr) && property == property_ ? S_FALSE : hr;
+  }
+
+ private:
+  std::u16string_view property_;
+};
+
+class AnsweringPdfOptions final : public AnsweringOptions<IKVXPDFExportFormatOptions> {
+ public:
+  explicit AnsweringPdfOptions(std::u16string_view property)
+      : AnsweringOptions(CLSID_PDFExportFormatOptions, property) {}
+
+  HRESULT get_CreateBookmarksFromGroupTree(VARIANT_BOOL* value) override {
+    return Answer(u"CreateBookmarksFromGroupTree", held->get_CreateBookmarksFromGroupTree(value));
+  }
+  HRESULT put_CreateBookmarksFromGroupTree(VARIANT_BOOL value) override {
+    return Answer(u"CreateBookmarksFromGroupTree", held->put_CreateBookmarksFromGroupTree(value));
+  }
+  HRESULT get_PrintOnLoad(VARIANT_BOOL* value) override { return Answer(u"PrintOnLoad", held->get_PrintOnLoad(value)); }
+  HRESULT put_PrintOnLoad(VARIANT_BOOL value) override { return Answer(u"PrintOnLoad", held->put_PrintOnLoad(value)); }
+};
+
+TEST(PageBasedExportFormatOptions, CopyAndCompareGiveWhatTheLastCallOnTheOtherObjectGave) {
+  const auto word = [](LPCOLESTR property) -> CComPtr<IKVXPageBasedExportFormatOptions> {
+    return MakeObject<AnsweringOptions<IKVXRTFWordExportFormatOptions>>(CLSID_RTFWordExportFormatOptions, property);
+  };
+  const auto pdf = [](LPCOLESTR property) -> CComPtr<IKVXPageBasedExportFormatOptions> {
+    return MakeObject<AnsweringPdfOptions>(property);
+  };
+  // The page numbers come first, then the class's own members.
+  const struct {
+    CLSID classId;
+    std::function<CComPtr<IKVXPageBasedExportFormatOptions>(LPCOLESTR)> target;
+    LPCOLESTR property;
+    HRESULT last;
+  } cases[] = {
+      {CLSID_RTFWordExportFormatOptions, word, u"EndPageNumber", S_FALSE},
+      {CLSID_PDFExportFormatOptions, pdf, u"EndPageNumber", S_OK},
+      {CLSID_PDFExportFormatOptions, pdf, u"PrintOnLoad", S_FALSE},
+  };
+  for (const auto& [classId, target, property, last] : cases) {
+    SCOPED_TRACE(ToUtf8(TextView(property)));
+    const auto source = Create<IKVXPageBasedExportFormatOptions>(classId);
+    Ok(source->put_EndPageNumber(4));
+    const auto other = target(property);
+    EXPECT_EQ(source->CopyTo(other, VARIANT_TRUE), last);
+    EXPECT_EQ(Read(other, &IKVXPageBasedExportFormatOptions::get_EndPageNumber), 4);
+    VARIANT_BOOL equal = VARIANT_FALSE;
+    EXPECT_EQ(source->Equals(other, &equal), last);
+    EXPECT_EQ(equal, VARIANT_TRUE);
+  }
 }
 
 TEST(PageBasedExportFormatOptions, AnswerTheirBaseInterfaceFirst) {

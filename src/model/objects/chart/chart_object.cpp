@@ -39,10 +39,10 @@ struct CQXChartObjectProperties : DataPart<CQXChartObjectProperties, IKVXChartOb
   CComPtr<IKVXChartStyle> ChartStyle;
 
   // The put refuses null, so a definition that was never created is copied as the new one that a get would give.
-  void CopyDefinition(IKVXChartObject& target, VARIANT_BOOL deep) const {
+  HRESULT CopyDefinition(IKVXChartObject& target, VARIANT_BOOL deep) const {
     CComPtr<IKVXChartDefinition> copy = CopyChild(ChartDefinition.get(), deep);
     if (!copy) ThrowIfFailedWithMessage(CreateInstance(CLSID_ChartDefinition, copy), u"ChartDefinition");
-    Check(target.put_ChartDefinition(copy));
+    return Check(target.put_ChartDefinition(copy));
   }
 
   static constexpr Member members[] = {
