@@ -143,4 +143,15 @@ void ThrowComError(const ComError& error, SourceLocation where) {
   throw info ? ComError(error.Error(), std::move(info)) : error;
 }
 
+std::u16string DescribeAt(const ComError& error, std::u16string_view place) {
+  std::u16string description(DescriptionOf(error.ErrorInfo()).view());
+  if (description.empty()) description = GetSystemErrorMessage(error.Error());
+  return description.append(u" (").append(place).append(u")");
+}
+
+void ThrowWithPlace(const ComError& error, std::u16string_view place, SourceLocation where) {
+  CComPtr<IErrorInfo> info = CreateModuleErrorInfo(error.Error(), DescribeAt(error, place), where, &error);
+  throw info ? ComError(error.Error(), std::move(info)) : error;
+}
+
 }  // namespace tavrin

@@ -31,6 +31,14 @@ inline void ThrowIfFailedWithMessage(HRESULT hr, std::u16string_view name,
 // Throws the error again with this place added: the given error becomes the inner error of the new one.
 [[noreturn]] void ThrowComError(const ComError& error, SourceLocation where = SourceLocation::Current());
 
+// The error's description, or the system's text for its code where it has none, followed by the place in brackets:
+// `The VariantType "Bogus" is not known. (element "Timestamp")`.
+std::u16string DescribeAt(const ComError& error, std::u16string_view place);
+
+// As ThrowComError, with the place added to the description as DescribeAt adds it.
+[[noreturn]] void ThrowWithPlace(const ComError& error, std::u16string_view place,
+                                 SourceLocation where = SourceLocation::Current());
+
 inline HRESULT ThrowIfFailed(HRESULT hr, SourceLocation where = SourceLocation::Current()) {
   if (FAILED(hr)) ThrowComError(MakeComError(hr), where);
   return hr;

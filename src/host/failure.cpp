@@ -6,8 +6,7 @@
 namespace tavrin {
 
 ComError WithPlace(const ComError& error, std::string_view place) {
-  const std::string description = ToUtf8(DescriptionOf(WithDescription(error).ErrorInfo()).view());
-  return DescribedError(error.Error(), description + " (" + std::string(place) + ")");
+  return DescribedError(error.Error(), ToUtf8(DescribeAt(error, ToUtf16(place))));
 }
 
 ComError WithDescription(const ComError& error) {

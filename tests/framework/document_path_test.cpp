@@ -129,7 +129,9 @@ TEST_F(DocumentPath, AFailureSaysWhatAndWhere) {
       {"<Size>12a</Size>", DISP_E_TYPEMISMATCH, " - Size"},
       {"<Size>40000</Size>", DISP_E_OVERFLOW, " - Size"},
       {R"(<Size xsi:nil="true"/>)", DISP_E_TYPEMISMATCH, " - Size"},
-      {R"(<Value VariantType="Blob"/>)", E_UNEXPECTED, " - Value"},
+      {R"(<Value VariantType="Blob"/>)", E_UNEXPECTED, R"(The VariantType "Blob" is not known. (element "Value"))"},
+      {R"(<Value xsi:type="dateTime">2024-13-1</Value>)", E_FAIL, R"(is no date. (element "Value"))"},
+      {R"(<Value VariantType="Integer">x</Value>)", DISP_E_TYPEMISMATCH, R"( (element "Value"))"},
       {R"(<Next id="x"/>)", DISP_E_TYPEMISMATCH, "id in element Next"},
       {R"(<Next xsi:type="Unknown"/>)", CO_E_CLASSSTRING, "Unknown in element Next"},
       {R"(<Next xsi:type="Forbidden"/>)", E_ACCESSDENIED, "Forbidden in element Next"},
@@ -140,6 +142,11 @@ TEST_F(DocumentPath, AFailureSaysWhatAndWhere) {
     EXPECT_EQ(Load(sample, content), hr) << content;
     EXPECT_THAT(LastErrorDescription(), EndsWith(description));
   }
+  VARIANT error = {};
+  error.vt = VT_ERROR;
+  Ok(sample->put_Value(error));
+  EXPECT_EQ(As<ISPersistXml>(sample)->Save(Element(""), 0, nullptr), E_UNEXPECTED);
+  EXPECT_THAT(LastErrorDescription(), EndsWith(R"(A VARIANT of type 10 has no XML form. (element "Value"))"));
   EXPECT_EQ(Load(NewSamples(), R"(<Sample xsi:type="Samples"/>)"), E_NOINTERFACE);
   EXPECT_THAT(LastErrorDescription(), EndsWith("KorvelZorudur.Samples in element Sample"));
   EXPECT_EQ(As<ISPersistXml>(sample)->Save(nullptr, 0, nullptr), E_INVALIDARG);

@@ -40,20 +40,28 @@ CComVariant ReadNumber(const ElementReader& parent, const StaticBSTR& name, VART
   return value;
 }
 
+// Gives what the step gives. A VARIANT that has no form, or a form that is no VARIANT, fails as it does on the event
+// path: its description names the element.
+template <class Step>
+auto InVariantElement(const StaticBSTR& name, Step step, SourceLocation where = SourceLocation::Current()) {
+  try {
+    return step();
+  } catch (const ComError& error) {
+    ThrowWithPlace(error, std::u16string(u"element \"").append(name.view()).append(u"\""), where);
+  }
+}
+
 CComVariant ReadVariant(IXMLDOMElement& element, const PersistContext& context, const StaticBSTR& name) {
   const CComBSTR typeName = ReadAttribute(element, variantTypeAttribute);
   const CComBSTR xsiType = ReadAttribute(element, typeAttribute);
-  VARTYPE type = VT_EMPTY;
-  ThrowIfFailedWithMessage(Guard([&] { type = VariantTypeFromAttributes(typeName, xsiType); }), name.view());
+  const VARTYPE type = InVariantElement(name, [&] { return VariantTypeFromAttributes(typeName, xsiType); });
 
-  CComVariant value;
   if (type == VT_UNKNOWN) {
-    if (const CComQIPtr<IUnknown> object(LoadObjectElement(&element, context)); object) value = object.get();
-  } else {
-    const CComBSTR text = FirstText(element);
-    ThrowIfFailedWithMessage(Guard([&] { value = ParseVariantText(type, text); }), name.view());
+    const CComQIPtr<IUnknown> object(LoadObjectElement(&element, context));
+    return object ? CComVariant(object.get()) : CComVariant();
   }
-  return value;
+  const CComBSTR text = FirstText(element);
+  return InVariantElement(name, [&] { return ParseVariantText(type, text); });
 }
 
 }  // namespace
@@ -175,8 +183,7 @@ bool ReadElementBool(const ElementReader& parent, const StaticBSTR& name) {
 }
 
 void WriteElementVariant(const ElementWriter& parent, const StaticBSTR& name, const VARIANT& value) {
-  VariantText form = {};
-  ThrowIfFailedWithMessage(Guard([&] { form = DescribeVariant(value); }), name.view());
+  const VariantText form = InVariantElement(name, [&] { return DescribeVariant(value); });
   parent.AppendElement(name, [&](const ElementWriter& element) {
     element.SetAttribute(form.attributeName, form.attributeValue);
     if (IsObjectType(value.vt)) {
