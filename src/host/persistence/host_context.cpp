@@ -1,5 +1,6 @@
 #include "host/persistence/host_context.h"
 
+#include "framework/values/xml_names.h"
 #include "host/failure.h"
 #include "tavrin/platform/nesting.h"
 
@@ -18,6 +19,16 @@ HRESULT HostContext::Answer(Result* out, Body body) {
   if (!out) return E_POINTER;
   *out = {};
   return KeepingFailure([&] { *out = body(); });
+}
+
+template <class Lookup>
+auto HostContext::Resolving(Reference reference, Lookup lookup) {
+  try {
+    return lookup();
+  } catch (const UnresolvedReference&) {
+    unresolved_ = reference;
+    throw;
+  }
 }
 
 void HostContext::Finish(HRESULT result) const {
@@ -52,7 +63,7 @@ HRESULT HostContext::GetContentId(IUnknown* object, LONG* contentId) {
 HRESULT HostContext::FindObjectById(LONG id, IUnknown** object) {
   return Answer(object, [&] {
     CloseFinishedObjects();
-    CComPtr<IUnknown> known = loaded_.Find(id);
+    CComPtr<IUnknown> known = Resolving({idAttribute, id}, [&] { return loaded_.Find(id); });
     newId_ = known ? 0 : id;
     return known.Detach();
   });
@@ -61,7 +72,8 @@ HRESULT HostContext::FindObjectById(LONG id, IUnknown** object) {
 HRESULT HostContext::FindObjectByContentId(LONG contentId, IUnknown** object) {
   return Answer(object, [&] {
     CloseFinishedObjects();
-    return loaded_.CopyContent(contentId, std::exchange(newId_, 0)).Detach();
+    const LONG id = std::exchange(newId_, 0);
+    return Resolving({contentIdAttribute, contentId}, [&] { return loaded_.CopyContent(contentId, id); }).Detach();
   });
 }
 

@@ -27,6 +27,14 @@ class HostContext final : public Implements<IXmlPersistContext, IXmlObjectFactor
   // The type for which CreateObject failed, if it did.
   std::u16string_view refusedType() const { return refusedType_.view(); }
 
+  // An "id" or "content-id", and the number that it gave.
+  struct Reference {
+    StaticBSTR attribute;
+    LONG number;
+  };
+  // The reference that could not be resolved, if one failed.
+  const std::optional<Reference>& unresolved() const { return unresolved_; }
+
   HRESULT GetObjectId(IUnknown* object, LONG* id) override;
   HRESULT FindObjectById(LONG id, IUnknown** object) override;
   HRESULT RegisterLoadedObject(LONG id, IUnknown* object) override;
@@ -45,6 +53,8 @@ class HostContext final : public Implements<IXmlPersistContext, IXmlObjectFactor
   HRESULT KeepingFailure(Body body);
   template <class Result, class Body>
   HRESULT Answer(Result* out, Body body);
+  template <class Lookup>
+  auto Resolving(Reference reference, Lookup lookup);
   void CloseFinishedObjects();
 
   const DWORD flags_;
@@ -54,6 +64,7 @@ class HostContext final : public Implements<IXmlPersistContext, IXmlObjectFactor
 
   ObjectFactory factory_;
   CComBSTR refusedType_;
+  std::optional<Reference> unresolved_;
   LoadedObjects loaded_;
   LONG newId_ = 0;                     // The "id" of the element being read, if it names no object yet.
   unsigned depth_ = 0;                 // The nesting depth of the object that holds that element.

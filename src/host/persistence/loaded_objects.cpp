@@ -16,7 +16,10 @@ CComPtr<IUnknown> LoadedObjects::Find(LONG id) {
 CComPtr<IUnknown> LoadedObjects::CopyContent(LONG contentId, LONG id) {
   const Entry* original = Refer(contentId);
   // The element has no content of its own, so going on would load defaults in place of what was saved.
-  if (!original) throw DescribedError(E_FAIL, "The content-id " + std::to_string(contentId) + " names no object.");
+  if (!original) {
+    throw UnresolvedReference(
+        DescribedError(E_FAIL, "The content-id " + std::to_string(contentId) + " names no object."));
+  }
   const CComQIPtr<ISPersistXmlContentReference> content(original->object);
   if (!content)
     throw DescribedError(E_NOINTERFACE, "The content-id " + std::to_string(contentId) + " names no content.");
@@ -44,7 +47,8 @@ const LoadedObjects::Entry* LoadedObjects::Refer(LONG id) {
   if (found == entries_.end()) return nullptr;
   const Entry& entry = found->second;
   if (!entry.extent) {
-    throw DescribedError(E_FAIL, "The id " + std::to_string(id) + " names an object that is still being loaded.");
+    throw UnresolvedReference(
+        DescribedError(E_FAIL, "The id " + std::to_string(id) + " names an object that is still being loaded."));
   }
   if (entry.extent->objects > allowance_) throw DescribedError(E_FAIL, "The references stand for too many objects.");
   allowance_ -= entry.extent->objects;

@@ -4,10 +4,17 @@
 #include <unordered_map>
 #include <vector>
 
+#include "tavrin/platform/error_info.h"
 #include "tavrin/platform/huge_pages.h"
 #include "tavrin/platform/unknown.h"
 
 namespace tavrin {
+
+// The failure of an "id" that names an object still being loaded, or of a "content-id" that names none.
+class UnresolvedReference : public ComError {
+ public:
+  explicit UnresolvedReference(ComError error) : ComError(std::move(error)) {}
+};
 
 // The objects below the root of one load, by "id". Throws rather than let a file build a cycle, a graph deeper than
 // maxNestingDepth (be it by nesting or by a chain of references), or one that takes far longer to walk than to read.
@@ -17,7 +24,7 @@ class LoadedObjects {
   // references that stand for more objects than the text has bytes are crafted: n of them can stand for 2^n.
   explicit LoadedObjects(std::size_t textSize) : allowance_(textSize + leastAllowance) {}
 
-  // Null for an id that is new.
+  // Null for an id that is new. These two throw UnresolvedReference where the text names the wrong object.
   CComPtr<IUnknown> Find(LONG id);
   // A copy of the object that a "content-id" names, known from now on under the referring element's own id.
   CComPtr<IUnknown> CopyContent(LONG contentId, LONG id);
